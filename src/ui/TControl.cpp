@@ -1,0 +1,91 @@
+#include "ui/TControl.h"
+
+#include "ui/TForm.h"
+#include "ui/TWinControl.h"
+
+#include <algorithm>
+
+const char* CursorName(TCursor c) {
+    switch (c) {
+    case TCursor::crHandPoint:
+        return "hand";
+    case TCursor::crHourGlass:
+        return "hourglass";
+    default:
+        return "default";
+    }
+}
+
+TControl::TControl() = default;
+
+TControl::~TControl() {
+    SetParent(nullptr);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+}
+
+void TControl::BringToFront() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    if (it == siblings.end() || it + 1 == siblings.end()) return;
+    siblings.erase(it);
+    siblings.push_back(this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+}
+
+QPoint TControl::ClientOrigin() const {
+    QPoint p(0, 0);
+    for (const TControl* c = this; c && c->parent_; c = c->parent_)
+        p += QPoint(c->Left, c->Top);
+    return p;
+}
+
+bool TControl::Showing() const {
+    for (const TControl* c = this; c; c = c->parent_) {
+        if (!c->Visible) return false;
+    }
+    return true;
+}
+
+TForm* TControl::Form() const {
+    const TControl* c = this;
+    while (c->parent_)
+        c = c->parent_;
+    return dynamic_cast<TForm*>(const_cast<TControl*>(c));
+}
+
+void TControl::Describe(QJsonObject&) const {}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+void TControl::Click() {
+    if (OnClick) OnClick(this);
+}
+void TControl::MouseEnter() {
+    if (OnMouseEnter) OnMouseEnter(this);
+}
+void TControl::MouseLeave() {
+    if (OnMouseLeave) OnMouseLeave(this);
+}

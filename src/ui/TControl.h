@@ -1,0 +1,81 @@
+#pragma once
+// A lightweight control: a rectangle in its parent's client coordinates that paints itself and
+// receives mouse events routed by its form (see TForm). Controls are not Qt widgets.
+#include "ui/Handlers.h"
+#include "ui/TCursor.h"
+#include "ui/TObject.h"
+
+#include <QJsonObject>
+#include <QPoint>
+#include <QRect>
+#include <string>
+
+class QPainter;
+class TWinControl;
+class TForm;
+
+class TControl : public TObject {
+  public:
+    TControl();
+    ~TControl() override;
+
+    // Geometry in the parent's client coordinates.
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Visible = true;
+    bool Enabled = true;
+    int Tag = 0;
+    std::string Hint; // code page 1250
+    bool ShowHint = false;
+    TCursor Cursor = TCursor::crDefault;
+    // The name the state dump uses for this control ("Images[3]", "Label1", ...).
+    std::string Name;
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+
+    TWinControl* Parent() const { return parent_; }
+    // Moves the control to the top of the new parent's children (nullptr detaches it).
+    void SetParent(TWinControl* parent);
+    // Puts the control last among its parent's children, so it paints above its siblings
+    // (windowed controls still stay above graphic ones, see TWinControl::StackingOrder).
+    void BringToFront();
+    void SetBounds(int left, int top, int width, int height);
+
+    QRect BoundsRect() const { return QRect(Left, Top, Width, Height); }
+    QRect ClientRect() const { return QRect(0, 0, Width, Height); }
+    // Position of the client origin in the form's client coordinates.
+    QPoint ClientOrigin() const;
+    // Visible along the whole parent chain.
+    bool Showing() const;
+    TForm* Form() const;
+
+    // Windowed controls (panels, buttons, edits, the Flash host) stack above graphic ones.
+    virtual bool IsWindowed() const { return false; }
+    // Paints the control at its client origin; the painter is translated and clipped.
+    virtual void Paint(QPainter& painter) = 0;
+    // True while painting depends on the clock (an animated picture).
+    virtual bool IsAnimating() const { return false; }
+    // The control's kind-specific fields for the state dump.
+    virtual void Describe(QJsonObject& out) const;
+    // The kind of control for the dump: "image", "label", ...
+    virtual const char* KindName() const = 0;
+
+    // Mouse hooks called by the form's input routing; the defaults call the named handlers.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void Click();
+    virtual void MouseEnter();
+    virtual void MouseLeave();
+
+  private:
+    friend class TWinControl;
+    TWinControl* parent_ = nullptr;
+};

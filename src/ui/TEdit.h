@@ -1,0 +1,14 @@
+#pragma once
+// A one-line text field (windowed). The player only ever writes into it.
+#include "ui/TWinControl.h"
+
+#include <string>
+
+class TEdit : public TWinControl {
+  public:
+    TEdit();
+    std::string Text;
+    void PaintBackground(QPainter& painter) override;
+    void Describe(QJsonObject& out) const override;
+    const char* KindName() const override { return "edit"; }
+};

@@ -1,0 +1,94 @@
+#include "ui/TFont.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <cmath>
+
+TFont::TFont() = default;
+
+TFont::TFont(const TFont& other)
+    : name_(other.name_), height_(other.height_), color_(other.color_), style_(other.style_),
+      charset_(other.charset_) {}
+
+TFont& TFont::operator=(const TFont& other) {
+    if (this == &other) return *this;
+    name_ = other.name_;
+    height_ = other.height_;
+    color_ = other.color_;
+    style_ = other.style_;
+    charset_ = other.charset_;
+    Changed();
+    return *this;
+}
+
+void TFont::Changed() {
+    if (OnChange) OnChange();
+}
+
+void TFont::SetName(const std::string& name) {
+    if (name == name_) return;
+    name_ = name;
+    Changed();
+}
+
+void TFont::SetHeight(int height) {
+    if (height == height_) return;
+    height_ = height;
+    Changed();
+}
+
+void TFont::SetSize(int points) {
+    SetHeight(-static_cast<int>(std::lround(points * 96.0 / 72.0)));
+}
+
+void TFont::SetColor(TColor color) {
+    if (color == color_) return;
+    color_ = color;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+    if (style == style_) return;
+    style_ = style;
+    Changed();
+}
+
+void TFont::SetCharset(int charset) {
+    charset_ = charset;
+}
+
+namespace {
+// Pixel size whose ascent plus descent is the wanted cell height, found from the metrics of a
+// reference size (font metrics scale linearly).
+int PixelSizeForCell(const QFont& base, int cell) {
+    static QHash<QString, double> ratio;
+    const QString key = base.family() + (base.bold() ? "/b" : "/r") + (base.italic() ? "i" : "");
+    auto it = ratio.find(key);
+    if (it == ratio.end()) {
+        QFont probe(base);
+        probe.setPixelSize(100);
+        const QFontMetricsF m(probe);
+        const double r = (m.ascent() + m.descent()) / 100.0;
+        it = ratio.insert(key, r > 0.1 ? r : 1.0);
+    }
+    return std::max(1, static_cast<int>(std::lround(cell / it.value())));
+}
+} // namespace
+
+QFont TFont::ToQFont() const {
+    QFont f(QString::fromLatin1(name_.c_str()));
+    f.setBold(style_.Bold);
+    f.setItalic(style_.Italic);
+    f.setUnderline(style_.Underline);
+    f.setStrikeOut(style_.StrikeOut);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setStyleStrategy(QFont::NoSubpixelAntialias);
+    if (height_ < 0)
+        f.setPixelSize(-height_);
+    else if (height_ > 0)
+        f.setPixelSize(PixelSizeForCell(f, height_));
+    else
+        f.setPixelSize(kDefaultFontPixelSize);
+    return f;
+}

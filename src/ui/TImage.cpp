@@ -1,0 +1,60 @@
+#include "ui/TImage.h"
+
+#include "ui/Clock.h"
+
+#include <QPainter>
+
+TCanvas& TImage::Canvas() {
+    if (Picture.Empty()) Picture.NewBitmap(Width, Height);
+    if (Picture.Kind() == TPictureKind::Gif) {
+        // Drawing on a GIF turns it into the bitmap of its first frame.
+        QImage first = Picture.Rendered(0);
+        Picture.SetBitmap(first);
+    }
+    if (!canvas_ || canvas_->Target() != &Picture.Image()) {
+        canvas_ = std::make_unique<TCanvas>(&Picture.Image());
+    }
+    return *canvas_;
+}
+
+void TImage::Paint(QPainter& painter) {
+    switch (Picture.Kind()) {
+    case TPictureKind::None:
+        return;
+    case TPictureKind::Bitmap: {
+        const QImage& img = Picture.Image();
+        if (!Transparent) {
+            painter.drawImage(0, 0, img);
+            return;
+        }
+        if (masked_.isNull() || maskedKey_ != img.cacheKey() || maskedColor_ != TransparentColor) {
+            masked_ = img.convertToFormat(QImage::Format_ARGB32);
+            const QRgb key = ToQColor(TransparentColor).rgb();
+            for (int y = 0; y < masked_.height(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(masked_.scanLine(y));
+                for (int x = 0; x < masked_.width(); ++x) {
+                    if ((row[x] | 0xFF000000u) == (key | 0xFF000000u)) row[x] = 0;
+                }
+            }
+            maskedKey_ = img.cacheKey();
+            maskedColor_ = TransparentColor;
+        }
+        painter.drawImage(0, 0, masked_);
+        return;
+    }
+    case TPictureKind::Png:
+    case TPictureKind::Gif:
+        painter.drawImage(0, 0, Picture.Rendered(Clock::Instance().NowMs()));
+        return;
+    }
+}
+
+void TImage::Describe(QJsonObject& out) const {
+    static const char* kinds[] = {"none", "bitmap", "png", "gif"};
+    QJsonObject pic;
+    pic["kind"] = kinds[static_cast<int>(Picture.Kind())];
+    pic["width"] = Picture.Width();
+    pic["height"] = Picture.Height();
+    out["picture"] = pic;
+    out["transparent"] = Transparent;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A picture control (graphic, not windowed). Drawing on its Canvas gives it a bitmap of its own
+// size first when it has no picture. A transparent image skips the pixels of TransparentColor
+// (bitmaps); PNG and GIF pictures always paint with their alpha.
+#include "ui/TCanvas.h"
+#include "ui/TControl.h"
+#include "ui/TPicture.h"
+
+#include <memory>
+
+class TImage : public TControl {
+  public:
+    TPicture Picture;
+    bool Transparent = false;
+    TColor TransparentColor = clWhite;
+
+    // A canvas on the picture's pixels (bitmap or PNG); valid until the picture changes.
+    TCanvas& Canvas();
+
+    void Paint(QPainter& painter) override;
+    bool IsAnimating() const override { return Picture.Kind() == TPictureKind::Gif; }
+    void Describe(QJsonObject& out) const override;
+    const char* KindName() const override { return "image"; }
+
+  private:
+    std::unique_ptr<TCanvas> canvas_;
+    // Masked copy of a transparent bitmap, rebuilt when the pixels or the colour change.
+    QImage masked_;
+    qint64 maskedKey_ = 0;
+    TColor maskedColor_ = 0;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// A text label (graphic control). A single "&" underlines the next character and "&&" shows one
+// "&". With AutoSize the label takes the size of its text (its width stays when WordWrap is on);
+// a right-aligned label keeps its right edge while resizing.
+#include "ui/TControl.h"
+#include "ui/TFont.h"
+
+#include <string>
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TTextLayout { tlTop, tlCenter, tlBottom };
+
+class TLabel : public TControl {
+  public:
+    TLabel();
+
+    TFont Font;
+    bool Transparent = false;
+    TColor Color = clBtnFace;
+    bool ParentColor = true;
+    bool ShowAccelChar = true;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& textCp1250);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a);
+    TTextLayout Layout() const { return layout_; }
+    void SetLayout(TTextLayout l);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool on);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+
+    void Paint(QPainter& painter) override;
+    void Describe(QJsonObject& out) const override;
+    const char* KindName() const override { return "label"; }
+
+  protected:
+    // Re-sizes an auto-sized label to its text.
+    virtual void AdjustBounds();
+    // Draws the text inside the client rectangle.
+    virtual void DrawText(QPainter& painter);
+    TColor EffectiveColor() const;
+
+    std::string caption_;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
+    TTextLayout layout_ = TTextLayout::tlTop;
+    bool wordWrap_ = false;
+    bool autoSize_ = true;
+};
+
+// Flags of QPainter::drawText for a label's alignment, layout and word wrap.
+int LabelTextFlags(TAlignment a, TTextLayout l, bool wordWrap, bool showAccel);

@@ -1,0 +1,21 @@
+#pragma once
+// A rectangular container (windowed): its children paint and are hit inside it.
+#include "ui/TWinControl.h"
+
+#include <string>
+
+enum class TBevelCut { bvNone, bvRaised };
+
+class TPanel : public TWinControl {
+  public:
+    TPanel();
+    TBevelCut BevelOuter = TBevelCut::bvRaised;
+    std::string Caption;
+
+    void PaintBackground(QPainter& painter) override;
+    void Describe(QJsonObject& out) const override;
+    const char* KindName() const override { return "panel"; }
+};
+
+// Paints a classic raised edge inside a rectangle.
+void PaintRaisedEdge(QPainter& painter, const QRect& r);

@@ -1,0 +1,75 @@
+#include "ui/TPicture.h"
+
+int GifAnimation::TotalMs() const {
+    int total = 0;
+    for (int d : DelaysMs)
+        total += d;
+    return total;
+}
+
+const QImage& GifAnimation::FrameAt(std::int64_t ms) const {
+    static const QImage none;
+    if (Frames.empty()) return none;
+    const int total = TotalMs();
+    if (Frames.size() == 1 || total <= 0) return Frames.front();
+    std::int64_t t = ms % total;
+    for (size_t i = 0; i < Frames.size(); ++i) {
+        t -= DelaysMs[i];
+        if (t < 0) return Frames[i];
+    }
+    return Frames.back();
+}
+
+int TPicture::Width() const {
+    if (kind_ == TPictureKind::Gif) return gif_ ? gif_->Width : 0;
+    return kind_ == TPictureKind::None ? 0 : image_.width();
+}
+
+int TPicture::Height() const {
+    if (kind_ == TPictureKind::Gif) return gif_ ? gif_->Height : 0;
+    return kind_ == TPictureKind::None ? 0 : image_.height();
+}
+
+void TPicture::Clear() {
+    kind_ = TPictureKind::None;
+    image_ = QImage();
+    gif_.reset();
+}
+
+void TPicture::NewBitmap(int width, int height) {
+    QImage img(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    SetBitmap(img);
+}
+
+void TPicture::SetBitmap(const QImage& image) {
+    Clear();
+    kind_ = TPictureKind::Bitmap;
+    image_ = image.format() == QImage::Format_RGB32 ? image
+                                                    : image.convertToFormat(QImage::Format_RGB32);
+}
+
+void TPicture::SetPng(const QImage& image) {
+    Clear();
+    kind_ = TPictureKind::Png;
+    image_ = image.format() == QImage::Format_ARGB32 ? image
+                                                     : image.convertToFormat(QImage::Format_ARGB32);
+}
+
+void TPicture::SetGif(std::shared_ptr<const GifAnimation> gif) {
+    Clear();
+    kind_ = TPictureKind::Gif;
+    gif_ = std::move(gif);
+}
+
+QImage TPicture::Rendered(std::int64_t nowMs) const {
+    switch (kind_) {
+    case TPictureKind::Bitmap:
+    case TPictureKind::Png:
+        return image_;
+    case TPictureKind::Gif:
+        return gif_ ? gif_->FrameAt(nowMs) : QImage();
+    default:
+        return QImage();
+    }
+}

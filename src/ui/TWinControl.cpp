@@ -1,0 +1,62 @@
+#include "ui/TWinControl.h"
+
+#include <QPainter>
+#include <algorithm>
+
+TWinControl::~TWinControl() {
+    // Children belong to their owner (the form or the page registry), not to their parent:
+    // they are only detached here, so no one is left holding a freed child.
+    for (TControl* child : std::vector<TControl*>(children_))
+        child->SetParent(nullptr);
+}
+
+std::vector<TControl*> TWinControl::StackingOrder() const {
+    std::vector<TControl*> order;
+    order.reserve(children_.size());
+    for (TControl* c : children_) {
+        if (!c->IsWindowed()) order.push_back(c);
+    }
+    for (TControl* c : children_) {
+        if (c->IsWindowed()) order.push_back(c);
+    }
+    return order;
+}
+
+int TWinControl::ZIndexOf(const TControl* child) const {
+    const auto order = StackingOrder();
+    auto it = std::find(order.begin(), order.end(), child);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+void TWinControl::Paint(QPainter& painter) {
+    PaintBackground(painter);
+    PaintChildren(painter);
+}
+
+void TWinControl::PaintBackground(QPainter& painter) {
+    painter.fillRect(ClientRect(), ToQColor(Color));
+}
+
+void TWinControl::PaintChildren(QPainter& painter) {
+    for (TControl* child : StackingOrder()) {
+        if (!child->Visible || child->Width <= 0 || child->Height <= 0) continue;
+        painter.save();
+        painter.translate(child->Left, child->Top);
+        painter.setClipRect(child->ClientRect(), Qt::IntersectClip);
+        child->Paint(painter);
+        painter.restore();
+    }
+}
+
+TControl* TWinControl::ControlAtPoint(QPoint p) {
+    const auto order = StackingOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        TControl* c = *it;
+        if (!c->Visible || !c->Enabled || !c->BoundsRect().contains(p)) continue;
+        if (auto* win = dynamic_cast<TWinControl*>(c)) {
+            if (TControl* inner = win->ControlAtPoint(p - QPoint(c->Left, c->Top))) return inner;
+        }
+        return c;
+    }
+    return nullptr;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A control with children. Children are kept in z-order (first = bottom); painting and hit
+// testing use StackingOrder, which puts every windowed child above every graphic child.
+#include "ui/TColor.h"
+#include "ui/TControl.h"
+
+#include <vector>
+
+class TWinControl : public TControl {
+  public:
+    ~TWinControl() override;
+
+    bool IsWindowed() const override { return true; }
+    const std::vector<TControl*>& Controls() const { return children_; }
+    // Children in the order they are painted: graphic controls, then windowed ones.
+    std::vector<TControl*> StackingOrder() const;
+    // Position of a child in StackingOrder, 0 at the bottom; -1 if it is not a child.
+    int ZIndexOf(const TControl* child) const;
+
+    TColor Color = clBtnFace;
+    // Paints the background, then the children; overridden only for the background.
+    void Paint(QPainter& painter) override;
+    virtual void PaintBackground(QPainter& painter);
+    void PaintChildren(QPainter& painter);
+
+    // The topmost visible, enabled control at a point of this control's client area, searching
+    // windowed children's own children first; nullptr when only this control is there.
+    TControl* ControlAtPoint(QPoint clientPoint);
+
+  private:
+    friend class TControl;
+    std::vector<TControl*> children_;
+};
