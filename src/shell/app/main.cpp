@@ -1,1 +1,70 @@
-int main() { return 0; }
+// Program entry: the player in a real window, or headless under a driver script.
+#include "MainWindow.h"
+#include "driver/ScriptDriver.h"
+#include "shell/AppDir.h"
+#include "shell/CommandLine.h"
+#include "shell/StartUp.h"
+#include "shell/TForm1.h"
+#include "ui/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/Fonts.h"
+#include "ui/HeadlessHost.h"
+#include "ui/Random.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int RunHeadless(const CommandLine& cl) {
+    Clock::Instance().UseVirtual();
+    if (cl.Seed) SetRandomSeed(*cl.Seed);
+    HeadlessHost host;
+    SetWindowHost(&host);
+    TForm1 form;
+    StartPlayer(form);
+    const int code = RunScriptFile(form, host, cl.ScriptPath);
+    SetWindowHost(nullptr);
+    return code;
+}
+
+int RunWindow(const CommandLine& cl) {
+    if (cl.Seed) SetRandomSeed(*cl.Seed);
+    TForm1 form;
+    MainWindow window(form);
+    SetWindowHost(&window);
+    window.show();
+    StartPlayer(form);
+    const int code = form.Closed ? 0 : QApplication::exec();
+    SetWindowHost(nullptr);
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine cl = ParseCommandLine(argc, argv);
+    if (!cl.Error.empty()) {
+        std::fprintf(stderr, "sibrena: %s\n\n%s", cl.Error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    if (cl.Help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (cl.Version) {
+        std::printf("sibrena %s\n", SIBRENA_VERSION);
+        return 0;
+    }
+    // The driver never shows a window; it needs no display.
+    if (!cl.ScriptPath.empty() && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kApplicationTitle);
+    RegisterFonts();
+    ComputeAppDir(cl.TitleDir, QCoreApplication::applicationFilePath().toStdString());
+    return cl.ScriptPath.empty() ? RunWindow(cl) : RunHeadless(cl);
+}

@@ -1,0 +1,3 @@
+#include "commands/RunCommand.h"
+
+void RunCommand(const std::string&, std::int32_t) {}

@@ -1,0 +1,43 @@
+#pragma once
+// The steps of a driver script, parsed and checked before anything runs.
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class StepKind {
+    Press,
+    Move,
+    Release,
+    Click,
+    Drag,
+    Hover,
+    Advance,
+    Clock,
+    Run,
+    Answer,
+    Shot,
+    Dump,
+    Quit
+};
+
+enum class StepButton { Left, Right, None, Current };
+
+struct ScriptStep {
+    StepKind Kind;
+    int LineNumber = 0;
+    std::vector<int> Numbers; // coordinates, milliseconds, moves, or h, m, s
+    StepButton Button = StepButton::Current;
+    std::string Text; // run text (UTF-8), answer path, shot/dump path
+};
+
+struct ScriptParseError {
+    int LineNumber;
+    std::string Message;
+};
+
+// Parses a whole script; the first malformed step gives an error naming its line.
+struct ParsedScript {
+    std::vector<ScriptStep> Steps;
+    std::optional<ScriptParseError> Error;
+};
+ParsedScript ParseScript(const std::string& scriptText);

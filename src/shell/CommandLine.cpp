@@ -1,0 +1,54 @@
+#include "shell/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* option) -> std::string {
+            if (i + 1 >= argc) {
+                cl.Error = std::string(option) + " needs a value";
+                return {};
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h")
+            cl.Help = true;
+        else if (arg == "--version" || arg == "-v")
+            cl.Version = true;
+        else if (arg == "--title")
+            cl.TitleDir = value("--title");
+        else if (arg == "--script")
+            cl.ScriptPath = value("--script");
+        else if (arg == "--seed") {
+            const std::string v = value("--seed");
+            unsigned seed = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || p != v.data() + v.size())
+                cl.Error = "--seed needs a whole number, not '" + v + "'";
+            else
+                cl.Seed = seed;
+        } else if (arg.rfind("-platform", 0) == 0 || arg.rfind("-style", 0) == 0) {
+            ++i; // Qt's own options, handled by Qt
+        } else {
+            cl.Error = "unknown option '" + arg + "'";
+        }
+        if (!cl.Error.empty()) break;
+    }
+    return cl;
+}
+
+std::string UsageText() {
+    return "Usage: sibrena [--title DIR] [--script FILE [--seed N]]\n"
+           "\n"
+           "Plays an interactive educational title: the folder that holds media/defin1.htm.\n"
+           "\n"
+           "Options:\n"
+           "  --title DIR    play the title in DIR (default: the folder of this program)\n"
+           "  --script FILE  run the driver script FILE headless, on a virtual clock, and exit\n"
+           "  --seed N       seed the random generator with N (repeatable runs)\n"
+           "  --version      print the version and exit\n"
+           "  --help         print this help and exit\n";
+}
