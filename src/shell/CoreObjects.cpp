@@ -1,11 +1,59 @@
 #include "shell/CoreObjects.h"
 
+#include "content/Tbuffik.h"
+#include "document/Taplikace.h"
+#include "page/ShowPage.h"
+#include "page/Tstrana.h"
+#include "shell/AppDir.h"
 #include "shell/TForm1.h"
+#include "ui/Errors.h"
+#include "ui/TFlashPlayer.h"
 
-void CoreObjectDeleter::operator()(Tbuffik*) const {}
-void CoreObjectDeleter::operator()(Tstrana*) const {}
-void CoreObjectDeleter::operator()(Taplikace*) const {}
+#include <fstream>
+#include <sstream>
 
-void CreateCoreObjects(TForm1&) {}
+namespace {
+constexpr const char* kDefinitionFile = "media\\defin1.htm";
+} // namespace
 
-void DestroyCoreObjects(TForm1&) {}
+void CoreObjectDeleter::operator()(Tbuffik* p) const {
+    delete p;
+}
+void CoreObjectDeleter::operator()(Tstrana* p) const {
+    delete p;
+}
+void CoreObjectDeleter::operator()(Taplikace* p) const {
+    delete p;
+}
+
+void CreateCoreObjects(TForm1& form) {
+    form.Buffik.reset(new Tbuffik(AppDir));
+    form.Strana.reset(new Tstrana(form));
+    // Movies are opened by the player itself, through the title's name resolution.
+    TFlashPlayer::SetMovieReader([&form](const std::string& path) -> std::optional<std::string> {
+        if (!form.Buffik || path.compare(0, AppDir.size(), AppDir) != 0) return std::nullopt;
+        try {
+            const auto file = form.Buffik->Resolver().Find(path.substr(AppDir.size()));
+            if (!file) return std::nullopt;
+            std::ifstream in(*file, std::ios::binary);
+            std::stringstream s;
+            s << in.rdbuf();
+            return s.str();
+        } catch (const SibrenaError&) {
+            return std::nullopt;
+        }
+    });
+    if (!form.Buffik->Resolver().Find(kDefinitionFile)) {
+        throw SibrenaError(
+            "Titul nebyl nalezen: ve složce „" + AppDir +
+            "“ chybí soubor media/defin1.htm.\nSložku titulu zadejte volbou --title SLOŽKA.");
+    }
+    form.Aplikace.reset(new Taplikace(*form.Buffik, kDefinitionFile));
+    ShowPage(*form.Aplikace, "", 1);
+}
+
+void DestroyCoreObjects(TForm1& form) {
+    form.Strana.reset();
+    form.Aplikace.reset();
+    form.Buffik.reset();
+}

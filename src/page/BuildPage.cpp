@@ -1,0 +1,41 @@
+#include "page/BuildPage.h"
+
+#include "document/Taplikace.h"
+#include "page/ElementBuilders.h"
+
+#include <string_view>
+
+namespace {
+
+struct ElementRow {
+    std::string_view tag;
+    void (*build)(BuildLine&);
+};
+
+// One row per tag, in the order the tags are tested.
+constexpr ElementRow kElements[] = {
+    {"<page", BuildBackground},
+    {"<img", BuildPicture},
+    {"<picture", BuildPicture},
+    {"<patropicture", BuildPicture},
+    {"<zastupcepresun", BuildPicture},
+    {"<lesnipatra", BuildStoreyKey},
+    {"<zastupcepatra", BuildStoreySpecimen},
+    {"<text", BuildText},
+    {"<textjst", BuildJustifiedText},
+    {"<flash", BuildFlash},
+    {"<panel", BuildPanel},
+    {"<spusti", BuildStartCommand},
+};
+
+} // namespace
+
+void BuildPage(Taplikace& doc, TWinControl& parent, std::int32_t n) {
+    if (n < 0 || n >= static_cast<std::int32_t>(doc.TagLines.size())) return;
+    BuildLine line{doc, parent, n, doc.TagLines[n]};
+    line.State().Set(LineState::ObjectIndex, -1);
+    const std::string tag = line.attrs.empty() ? std::string() : line.attrs[0];
+    for (const ElementRow& row : kElements) {
+        if (tag == row.tag) row.build(line);
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Turns one definition line into at most one page object, by its tag.
+#include <cstdint>
+
+class Taplikace;
+class TWinControl;
+
+// Builds the element of line n into the parent control (the main window, or a panel when a page
+// is opened as a panel). Lines with an unknown tag, or none, build nothing. Errors in the line's
+// content propagate.
+void BuildPage(Taplikace& doc, TWinControl& parent, std::int32_t n);

@@ -1,0 +1,60 @@
+#include "page/PageContext.h"
+
+#include "document/Taplikace.h"
+#include "page/FindObject.h"
+#include "page/Tstrana.h"
+#include "shell/TForm1.h"
+#include "ui/Cp1250.h"
+
+std::string BuildLine::Attr(std::string_view name) const {
+    return std::string(AttrValue(attrs, name));
+}
+
+NumberList BuildLine::Numbers(std::string_view name) const {
+    return doc.ParseNumbers(Attr(name));
+}
+
+void BuildLine::SetAttr(std::string_view name, const std::string& value) {
+    const std::string prefix = LowerCase(name) + "=";
+    for (size_t i = 1; i < attrs.size(); ++i) {
+        if (attrs[i].compare(0, prefix.size(), prefix) == 0) {
+            attrs[i] = prefix + value;
+            return;
+        }
+    }
+    attrs.push_back(prefix + value);
+}
+
+LineState& BuildLine::State() const {
+    return doc.LineStates[n];
+}
+TForm1& BuildLine::Form() const {
+    return *Form1;
+}
+Tbuffik& BuildLine::Loader() const {
+    return *Form1->Buffik;
+}
+Tstrana& BuildLine::Page() const {
+    return *Form1->Strana;
+}
+
+void MoveIntoNamedPanel(const BuildLine& line, TControl& control) {
+    const std::string target = line.Attr("parent");
+    if (target.empty()) return;
+    const std::int32_t q =
+        FindObject(line.doc, NameFragment("name", target), "", line.doc.CurrentPage);
+    if (q < 0) return;
+    const LineState& s = line.doc.LineStates[q];
+    if (s.Get(LineState::Kind) != LineState::KindPanel) return;
+    if (TPanel* panel = line.Page().Panel(s.Get(LineState::ObjectIndex))) control.SetParent(panel);
+}
+
+void ApplyPromena(const BuildLine& line) {
+    if (!line.Given("promena")) return;
+    const NumberList kv = line.Numbers("promena");
+    line.State().Set(kv.values[0], kv.values[1]);
+}
+
+bool VisibleUnlessNo(const BuildLine& line) {
+    return line.Attr("visible") != "no";
+}

@@ -1,0 +1,240 @@
+// The page background and the picture elements: plain pictures (with their twins, background
+// cut-outs, shifts, centring, frames and transparency), the forest-storey colour key and the
+// storey specimens.
+#include "content/PngRect.h"
+#include "content/Tbuffik.h"
+#include "document/Taplikace.h"
+#include "document/ValueSyntax.h"
+#include "page/BindEvents.h"
+#include "page/DrawFrame.h"
+#include "page/ElementBuilders.h"
+#include "page/FindObject.h"
+#include "page/Tstrana.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+// Where the twin of a picture stands relative to its original, and how much wider it is.
+constexpr int kTwinOffsetX = 810;
+constexpr int kTwinOffsetY = 43;
+constexpr int kTwinWidthIncrease = 3;
+// The background area that covers the place a "stredni" element was cut out of.
+constexpr int kPatchSourceX = 294;
+constexpr int kPatchSourceY = 99;
+// Specimen margins: 3 pixels left, 15 right (where the magnifier icon goes later).
+constexpr int kSpecimenLeftMargin = 3;
+constexpr int kSpecimenWidthIncrease = 18;
+
+bool IsPng(const BuildLine& line) {
+    return line.Given("png") || line.Attr("src").find(".png") != std::string::npos;
+}
+
+// The element's picture from the loader's PNG: the whole of it, or the rectangle at the shift.
+void AssignPng(TImage& image, const Tbuffik& loader, bool shifted, int dx, int dy) {
+    if (!shifted) {
+        image.Picture = loader.Png;
+        return;
+    }
+    TPicture cut;
+    NewBlankPng(cut, image.Width, image.Height);
+    CopyPngRect(loader.Png, cut, -dx, -dy, image.Width, image.Height);
+    image.Picture = cut;
+}
+
+// Makes a bitmap picture transparent with the colour of its top-left pixel. PNG and GIF
+// pictures carry their own alpha and are left as they are.
+void MakeTransparent(TImage& image) {
+    if (image.Picture.Kind() != TPictureKind::Bitmap) return;
+    image.Transparent = true;
+    image.TransparentColor = image.Canvas().Pixel(0, 0);
+}
+
+void Centre(TImage& image, const NumberList& box) {
+    image.Left = (box.values[0] - image.Width) / 2 + image.Left;
+    image.Top = (box.values[1] - image.Height) / 2 + image.Top;
+}
+
+} // namespace
+
+void BuildBackground(BuildLine& line) {
+    if (!line.Given("src")) return;
+    Tbuffik& loader = line.Loader();
+    loader.LoadPicture(line.Attr("src"));
+    TImage& background = *line.Form().Image1;
+    background.Canvas().Draw(0, 0, loader.Bitmap);
+}
+
+void BuildPicture(BuildLine& line) {
+    Taplikace& doc = line.doc;
+    Tbuffik& loader = line.Loader();
+    Tstrana& page = line.Page();
+    TForm1& form = line.Form();
+
+    std::int32_t twin = -1;
+    if (line.Attr("name2") == "autovelikost") {
+        twin =
+            FindObject(doc, NameFragment("name1", "z" + line.Attr("name1")), "", doc.CurrentPage);
+    }
+    auto twinAttr = [&](std::string_view name) { return doc.GetAttr(twin, name); };
+
+    loader.LoadPicture(line.Attr("src"));
+
+    if (line.Attr("upravspravne") == "1") {
+        const NumberList s = line.Numbers("spravne");
+        const NumberList v = line.Numbers("velikost");
+        line.SetAttr("pozice", std::to_string(s.values[0] - v.values[0] / 2) + "," +
+                                   std::to_string(s.values[1] - v.values[1] / 2));
+    }
+
+    if (line.Given("stredni")) {
+        const NumberList p = line.Numbers("pozice");
+        const NumberList v = line.Numbers("velikost");
+        const int w = v.values[0], h = v.values[1];
+        TCanvas& background = form.Image1->Canvas();
+        const QImage before = background.Target()->copy();
+        loader.Bitmap.NewBitmap(w, h);
+        TCanvas piece(&loader.Bitmap.Image());
+        piece.CopyRect(Rect(0, 0, w, h), before,
+                       Rect(p.values[0], p.values[1], p.values[0] + w, p.values[1] + h));
+        background.CopyRect(
+            Rect(p.values[0], p.values[1], p.values[0] + w, p.values[1] + h), before,
+            Rect(kPatchSourceX, kPatchSourceY, kPatchSourceX + w, kPatchSourceY + h));
+    }
+
+    const int index = page.CreateImage();
+    TImage& image = *page.Images[index];
+    int dx = 0, dy = 0;
+    line.State().Set(LineState::ObjectIndex, index);
+    line.State().Set(LineState::Kind, LineState::KindPicture);
+    image.Tag = line.n;
+
+    NumberList p = line.Numbers("pozice");
+    if (twin >= 0) {
+        p = doc.ParseNumbers(twinAttr("pozice"));
+        p.values[0] += kTwinOffsetX;
+        p.values[1] += kTwinOffsetY;
+    }
+    image.Left = p.values[0];
+    image.Top = p.values[1];
+
+    image.Width = loader.Bitmap.Width();
+    image.Height = loader.Bitmap.Height();
+    const bool twinSize = twin >= 0 && !twinAttr("velikost").empty();
+    if (twinSize || line.Given("velikost")) {
+        NumberList v = line.Numbers("velikost");
+        if (twinSize) {
+            v = doc.ParseNumbers(twinAttr("velikost"));
+            v.values[0] += kTwinWidthIncrease;
+        }
+        image.Width = v.values[0];
+        image.Height = v.values[1];
+    }
+
+    if (line.Given("centrovat")) Centre(image, line.Numbers("centrovat"));
+
+    const bool twinShift = twin >= 0 && !twinAttr("posun").empty();
+    const bool shifted = twinShift || line.Given("posun");
+    if (shifted) {
+        const NumberList s =
+            twinShift ? doc.ParseNumbers(twinAttr("posun")) : line.Numbers("posun");
+        dx = -s.values[0];
+        dy = -s.values[1];
+    }
+
+    if (line.Given("gif")) {
+        image.Picture = loader.Gif;
+        image.Transparent = true;
+    } else if (IsPng(line)) {
+        AssignPng(image, loader, shifted, dx, dy);
+    } else {
+        image.Canvas().Draw(dx, dy, loader.Bitmap);
+    }
+
+    image.BringToFront();
+    BindEvents(doc, image, line.n);
+    image.SetParent(&line.parent);
+
+    if (line.Given("center")) Centre(image, line.Numbers("center"));
+    if (line.Given("ramecek")) DrawFrame(image, line.Attr("ramecek"));
+    if (line.Given("transparent")) MakeTransparent(image);
+    MoveIntoNamedPanel(line, image);
+    if (line.attrs[0] == "<zastupcepresun") line.State().Set(LineState::State, 0);
+    if (VisibleUnlessNo(line)) image.Visible = true;
+    ApplyPromena(line);
+    image.BringToFront();
+}
+
+void BuildStoreyKey(BuildLine& line) {
+    Tbuffik& loader = line.Loader();
+    Tstrana& page = line.Page();
+    loader.LoadPicture(line.Attr("src"));
+    const int index = page.CreateImage();
+    TImage& image = *page.Images[index];
+    line.State().Set(LineState::ObjectIndex, index);
+    image.Tag = line.n;
+    line.State().Set(LineState::Kind, LineState::KindPicture);
+    const NumberList p = line.Numbers("pozice");
+    line.State().Set(2, p.values[0]);
+    line.State().Set(3, p.values[1]);
+    image.SetBounds(p.values[0], p.values[1], loader.Bitmap.Width(), loader.Bitmap.Height());
+    image.Canvas().Draw(0, 0, loader.Bitmap);
+    image.SetParent(&line.parent);
+}
+
+void BuildStoreySpecimen(BuildLine& line) {
+    Taplikace& doc = line.doc;
+    Tbuffik& loader = line.Loader();
+    Tstrana& page = line.Page();
+
+    loader.LoadPicture(line.Attr("src"));
+    int dx = 0, dy = 0;
+    const int index = page.CreateImage();
+    TImage& image = *page.Images[index];
+    line.State().Set(LineState::ObjectIndex, index);
+    line.State().Set(LineState::Kind, LineState::KindPicture);
+    line.State().Set(LineState::State, RequiredInteger(line.Attr("druh")));
+    line.State().Set(LineState::Layer, RequiredInteger(line.Attr("vrstva")));
+    image.Tag = line.n;
+
+    // Positions count from the page's first colour key; a page without one counts from 0,0.
+    const NumberList p = line.Numbers("pozice");
+    const std::int32_t key = FindObject(doc, "<lesnipatra", "", doc.CurrentPage);
+    const int keyX = key >= 0 ? doc.LineStates[key].Get(2) : 0;
+    const int keyY = key >= 0 ? doc.LineStates[key].Get(3) : 0;
+    image.Left = keyX + p.values[0] - kSpecimenLeftMargin;
+    image.Top = keyY + p.values[1];
+
+    const bool sized = line.Given("velikost");
+    const NumberList v = line.Numbers("velikost");
+    image.Width = (sized ? v.values[0] : loader.Bitmap.Width()) + kSpecimenWidthIncrease;
+    image.Height = sized ? v.values[1] : loader.Bitmap.Height();
+
+    const bool shifted = line.Given("posun");
+    if (shifted) {
+        const NumberList s = line.Numbers("posun");
+        dx = -s.values[0];
+        dy = -s.values[1];
+    }
+
+    if (IsPng(line)) {
+        if (sized) {
+            image.Width = v.values[0];
+            image.Height = v.values[1];
+        }
+        AssignPng(image, loader, shifted, dx, dy);
+    } else {
+        image.Canvas().Draw(dx + kSpecimenLeftMargin, dy, loader.Bitmap);
+    }
+
+    if (line.Given("sipka")) {
+        loader.LoadPicture("buffer:dolnitok/sip" + line.Attr("sipka") + ".gif");
+        image.Canvas().Draw(0, 0, loader.Bitmap);
+    }
+    if (line.Given("transparent")) MakeTransparent(image);
+
+    image.BringToFront();
+    image.Cursor = TCursor::crHandPoint;
+    BindEvents(doc, image, line.n);
+    image.SetParent(&line.parent);
+    if (VisibleUnlessNo(line)) image.Visible = true;
+}

@@ -1,0 +1,37 @@
+#include "page/ShowPage.h"
+
+#include "document/Taplikace.h"
+#include "page/BuildPage.h"
+#include "page/Tstrana.h"
+#include "shell/TForm1.h"
+
+void ShowPage(Taplikace& doc, std::string_view pageName, std::int32_t pageNumber) {
+    TForm1& form = *Form1;
+    form.Timer2.SetEnabled(false);
+    form.Timer3.SetEnabled(false);
+    form.Timer4.SetEnabled(false);
+    form.Timer5.SetEnabled(false);
+    form.Enabled = false;
+    form.Panel1->Visible = false;
+
+    // Whatever happens in the build, the window ends enabled with a strip on top.
+    struct Finish {
+        TForm1& form;
+        ~Finish() {
+            try {
+                form.AddMoveStrip();
+            } catch (...) {
+                // Only an exhausted memory gets here; the page stays usable without a strip.
+            }
+            form.Enabled = true;
+        }
+    } finish{form};
+
+    if (pageNumber == 0) pageNumber = doc.PageByName(pageName);
+    if (pageNumber < 1 || pageNumber > doc.PageCount() || pageNumber > Taplikace::kMaxPages) return;
+    doc.CurrentPage = pageNumber;
+    form.Strana->ClearPage();
+    const PageBounds bounds = doc.PageRange[pageNumber];
+    for (std::int32_t n = bounds.First; n <= bounds.Last; ++n)
+        BuildPage(doc, form, n);
+}

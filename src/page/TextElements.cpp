@@ -1,0 +1,105 @@
+// Text labels, justified labels, Flash players, panels and start commands.
+#include "commands/RunCommand.h"
+#include "document/Taplikace.h"
+#include "document/ValueSyntax.h"
+#include "page/BindEvents.h"
+#include "page/ElementBuilders.h"
+#include "page/TextLayout.h"
+#include "page/Tstrana.h"
+#include "shell/AppDir.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+// Timer3 settings made by a Flash line's "timer" attribute.
+struct FlashTimerRow {
+    const char* value;
+    int interval;
+    const char* handler;
+    void (TForm1::*method)(TObject*);
+    bool tagIsPlayer;
+};
+constexpr FlashTimerRow kFlashTimers[] = {
+    {"animace1", 500, "animace1", &TForm1::animace1, false},
+    {"animace2", 750, "Animace2", &TForm1::Animace2, false},
+    {"wait", 25, "Timer3Wait", &TForm1::Timer3Wait, true},
+};
+
+} // namespace
+
+void BuildText(BuildLine& line) {
+    Tstrana& page = line.Page();
+    const int index = page.CreateLabel();
+    TLabel& label = *page.Labels[index];
+    line.State().Set(LineState::ObjectIndex, index);
+    line.State().Set(LineState::Kind, LineState::KindLabel);
+    label.Tag = line.n;
+    label.BringToFront();
+    LayoutText(line.doc, label, line.n);
+    BindEvents(line.doc, label, line.n);
+    label.SetParent(&line.parent);
+    MoveIntoNamedPanel(line, label);
+    ApplyPromena(line);
+    if (VisibleUnlessNo(line)) label.Visible = true;
+}
+
+void BuildJustifiedText(BuildLine& line) {
+    Tstrana& page = line.Page();
+    const int index = page.CreateJustifiedLabel();
+    TJstLabel& label = *page.JustifiedLabels[index];
+    line.State().Set(LineState::ObjectIndex, index);
+    line.State().Set(LineState::Kind, LineState::KindJustifiedLabel);
+    label.Tag = line.n;
+    label.BringToFront();
+    LayoutJustifiedText(line.doc, label, line.n);
+    BindEvents(line.doc, label, line.n);
+    label.SetParent(&line.parent);
+    if (VisibleUnlessNo(line)) label.Visible = true;
+}
+
+void BuildFlash(BuildLine& line) {
+    Tstrana& page = line.Page();
+    TForm1& form = line.Form();
+    const int index = page.CreateFlashPlayer();
+    TFlashPlayer& player = *page.FlashPlayers[index];
+    line.State().Set(LineState::ObjectIndex, index);
+    player.Tag = line.n;
+    const NumberList p = line.Numbers("pozice");
+    const NumberList v = line.Numbers("velikost");
+    player.SetBounds(p.values[0], p.values[1], v.values[0], v.values[1]);
+    player.SetMovie(AppDir + line.Attr("src"));
+    if (line.Given("frame")) player.SetFrameNum(RequiredInteger(line.Attr("frame")));
+    if (VisibleUnlessNo(line)) {
+        player.Visible = true;
+        player.BringToFront();
+    }
+    const std::string timer = line.Attr("timer");
+    for (const FlashTimerRow& row : kFlashTimers) {
+        if (timer != row.value) continue;
+        form.Timer3.SetInterval(row.interval);
+        form.Timer3.SetOnTimer(form.Notify(row.handler, row.method));
+        if (row.tagIsPlayer) form.Timer3.Tag = index;
+        form.Timer3.SetEnabled(true);
+    }
+    if (line.Attr("play") == "yes") player.Play();
+}
+
+void BuildPanel(BuildLine& line) {
+    Tstrana& page = line.Page();
+    const int index = page.CreatePanel();
+    TPanel& panel = *page.Panels[index];
+    line.State().Set(LineState::ObjectIndex, index);
+    line.State().Set(LineState::Kind, LineState::KindPanel);
+    panel.Tag = line.n;
+    panel.BringToFront();
+    const NumberList p = line.Numbers("pozice");
+    const NumberList v = line.Numbers("velikost");
+    panel.SetBounds(p.values[0], p.values[1], v.values[0], v.values[1]);
+    if (line.Given("color")) panel.Color = ColorOr(line.Attr("color"), clBtnFace);
+    BindEvents(line.doc, panel, line.n);
+    if (line.Attr("visible") == "yes") panel.Visible = true;
+}
+
+void BuildStartCommand(BuildLine& line) {
+    RunCommand(line.Attr("prikaz"), -1);
+}

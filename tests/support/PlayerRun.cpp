@@ -1,0 +1,68 @@
+#include "support/PlayerRun.h"
+
+#include "ui/Cp1250.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+TitleFixture::TitleFixture() {
+    std::random_device rd;
+    dir_ = (std::filesystem::temp_directory_path() / ("sibrena-title-" + std::to_string(rd())))
+               .string();
+    std::filesystem::create_directories(dir_ + "/media");
+}
+
+TitleFixture::~TitleFixture() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void TitleFixture::Write(const std::string& name, const std::string& text, bool raw) {
+    const std::filesystem::path p = std::filesystem::path(dir_) / name;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    const std::string bytes = raw ? text : Utf8ToCp1250(text);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TitleFixture::WriteImage(const std::string& name, const QImage& image, const char* format) {
+    const std::filesystem::path p = std::filesystem::path(dir_) / name;
+    std::filesystem::create_directories(p.parent_path());
+    image.save(QString::fromStdString(p.string()), format);
+}
+
+PlayerRun RunPlayer(const std::string& titleDir, const std::string& script,
+                    const QStringList& extra) {
+    QTemporaryDir work;
+    const QString dumpPath = work.filePath("dump.json");
+    QString text = QString::fromStdString(script);
+    text.replace("{dump}", dumpPath).replace("{dir}", QString::fromStdString(titleDir));
+    const QString scriptPath = work.filePath("script.txt");
+    {
+        QFile f(scriptPath);
+        f.open(QIODevice::WriteOnly);
+        f.write(text.toUtf8());
+    }
+    QProcess p;
+    QStringList args = {"--title", QString::fromStdString(titleDir), "--script", scriptPath};
+    args << extra;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    p.setProcessEnvironment(env);
+    p.start(QString(SIBRENA_BINARY_DIR) + "/sibrena", args);
+    p.waitForFinished(120000);
+    PlayerRun run;
+    run.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.StdErr = QString::fromUtf8(p.readAllStandardError());
+    QFile dump(dumpPath);
+    if (dump.open(QIODevice::ReadOnly)) run.Dump = QJsonDocument::fromJson(dump.readAll()).object();
+    return run;
+}

@@ -1,0 +1,64 @@
+// Code page 1250 text, font heights and label sizing.
+#include "ui/Cp1250.h"
+#include "ui/TFont.h"
+#include "ui/TLabel.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+TEST(Cp1250, RoundTripsCzechAndLowercasesAccentedCapitals) {
+    const std::string utf8 = "Příliš žluťoučký kůň úpěl ďábelské ódy ŠČŘŽÝÁÍÉŮÚŤĎŇ";
+    const std::string cp = Utf8ToCp1250(utf8);
+    EXPECT_EQ(cp.size(), QString::fromStdString(utf8).size());
+    EXPECT_EQ(Cp1250ToUtf8(cp), utf8);
+    EXPECT_EQ(Cp1250ToUtf8(LowerCase(Utf8ToCp1250("ŠČŘŽÝÁÍÉŮÚŤĎŇ Abc"))), "ščřžýáíéůúťďň abc");
+    EXPECT_TRUE(SameText(Utf8ToCp1250("Úvod"), Utf8ToCp1250("úVOD")));
+    EXPECT_FALSE(SameText("uvod", "uvo"));
+}
+
+TEST(FontHeight, NegativeIsPixelSizeAndPositiveIsTheCellHeight) {
+    TFont f;
+    f.SetName("Tahoma");
+    f.SetHeight(-20);
+    EXPECT_EQ(f.ToQFont().pixelSize(), 20);
+    for (int cell : {16, 24, 40}) {
+        f.SetHeight(cell);
+        const QFontMetrics m(f.ToQFont());
+        EXPECT_NEAR(m.ascent() + m.descent(), cell, 1) << cell;
+    }
+}
+
+TEST(Label, AutoSizeFollowsTheTextAndRightAlignmentKeepsTheRightEdge) {
+    TLabel label;
+    label.SetBounds(100, 10, 200, 20);
+    label.SetCaption("Krátký");
+    const int shortWidth = label.Width;
+    label.SetCaption("Mnohem delší text popisku");
+    EXPECT_GT(label.Width, shortWidth);
+
+    label.SetAlignment(TAlignment::taRightJustify);
+    const int right = label.Left + label.Width;
+    label.SetCaption("x");
+    EXPECT_EQ(label.Left + label.Width, right);
+
+    label.SetCaption(""); // an empty caption still has the height of a line
+    EXPECT_GT(label.Height, 0);
+    label.SetAutoSize(false);
+    label.SetBounds(0, 0, 50, 50);
+    label.SetCaption("Text, který se nevejde");
+    EXPECT_EQ(label.Width, 50);
+}
+
+TEST(Label, AmpersandMarksAnAcceleratorAndDoubleAmpersandIsOne) {
+    TLabel a, b;
+    a.SetCaption("A&B");
+    b.SetCaption("AB");
+    EXPECT_EQ(a.Width, b.Width);
+    TLabel c, d;
+    c.SetCaption("A&&B");
+    d.SetCaption("A&B");
+    d.ShowAccelChar = false;
+    d.SetCaption("A&B ");
+    d.SetCaption("A&B");
+    EXPECT_GT(c.Width, b.Width);
+}
