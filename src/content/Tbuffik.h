@@ -1,0 +1,46 @@
+#pragma once
+// The loader: every title file is read through it, relative to the title folder, into the one
+// shared stream Content (unscrambled, position 0). Files named with the prefix "buffer:" are kept
+// in memory for the rest of the run. LoadPicture decodes a loaded picture into Bitmap, Gif, Png.
+//
+// Content and the pictures are overwritten by the next load: use or copy them first. Errors
+// (missing file, refused or undecodable content) are thrown as SibrenaError naming the file.
+#include "content/ContentResolver.h"
+#include "content/MemoryStream.h"
+#include "ui/TPicture.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Tbuffik {
+  public:
+    explicit Tbuffik(std::filesystem::path appDir);
+
+    MemoryStream Content;
+    std::vector<MemoryStream> CacheStreams; // same order as CacheNames
+    // After LoadPicture: the picture itself (BMP, JPEG), the first GIF frame over RGB 16,16,16,
+    // or a blank bitmap of a PNG's size.
+    TPicture Bitmap;
+    TPicture Gif;                        // the last GIF loaded, all frames
+    TPicture Png;                        // the last PNG loaded, colour and alpha
+    std::vector<std::string> CacheNames; // lowercased, without "buffer:"
+
+    // Loads a content name ("media\defin1.htm", "buffer:obr/sipka.gif") into Content.
+    void LoadContent(std::string_view name);
+    // Loads a picture and decodes it by the extensions found anywhere in its name.
+    void LoadPicture(std::string_view name);
+
+    const std::filesystem::path& AppDir() const { return resolver_.AppDir(); }
+    // The name resolution of this title, for everything else that opens or writes title files.
+    ContentResolver& Resolver() { return resolver_; }
+
+  private:
+    void DecodeBmp(std::string_view name);
+    void DecodeJpeg(std::string_view name);
+    void DecodeGif(std::string_view name);
+    void DecodePng(std::string_view name);
+
+    ContentResolver resolver_;
+};
