@@ -1,0 +1,93 @@
+#include "controls/TJstLabel.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+// The draw flags that double as glyph-output options.
+constexpr unsigned kOutputOptionMask = 0xC86;
+constexpr char kLineHeightSample[] = "Wg";
+} // namespace
+
+TJstLabel::TJstLabel() {
+    // In this order, as the classic control: the virtual AdjustBounds already dispatches here and
+    // AutoSize is still on, so a new label is one line of its font high.
+    SetWordWrap(true);
+    SetAutoSize(false);
+}
+
+std::unique_ptr<TextMeasurer> TJstLabel::MakeMeasurer() const {
+    return std::make_unique<FontTextMeasurer>(Font.ToQFont());
+}
+
+unsigned TJstLabel::DrawTextFlags() const {
+    unsigned flags = kDrawTextExpandTabs;
+    if (wordWrap_) flags |= kDrawTextWordBreak;
+    if (alignment_ == TAlignment::taRightJustify) flags |= kDrawTextRight;
+    if (alignment_ == TAlignment::taCenter) flags |= kDrawTextCenter;
+    return flags;
+}
+
+void TJstLabel::AdjustBounds() {
+    if (!autoSize_) return;
+    const std::unique_ptr<TextMeasurer> measurer = MakeMeasurer();
+    const auto lines = BreakLines(caption_, Width, *measurer);
+    Height = measurer->TextHeight(kLineHeightSample) * static_cast<int>(lines.size());
+}
+
+void TJstLabel::DrawText(QPainter& painter) {
+    const QFont font = Font.ToQFont();
+    PainterTextOutput output(painter, font, EffectiveColor());
+    PaintCaption(*MakeMeasurer(), output);
+}
+
+void TJstLabel::PaintCaption(const TextMeasurer& measurer, TextOutput& output) const {
+    const TRect r = Rect(0, 0, Width, Height);
+    const unsigned flags = DrawTextFlags();
+    // The measuring pass draws as well and reports no extent, so the layout shifts the text by
+    // nothing.
+    if (layout_ != TTextLayout::tlTop) DoDrawText(r, flags | kDrawTextCalcRect, measurer, output);
+    DoDrawText(r, flags, measurer, output);
+}
+
+void TJstLabel::DoDrawText(const TRect& r, unsigned flags, const TextMeasurer& measurer,
+                           TextOutput& output) const {
+    const unsigned options = flags & kOutputOptionMask;
+    const long long h = measurer.TextHeight(kLineHeightSample);
+    const auto lines = BreakLines(caption_, r.Right - r.Left, measurer);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const long long top = h * static_cast<long long>(i);
+        const TRect band = Rect(r.Left, static_cast<int>(std::min<long long>(r.Bottom, top)),
+                                r.Right, static_cast<int>(std::min<long long>(r.Bottom, top + h)));
+        DrawLine(band, lines[i], options, measurer, output);
+    }
+}
+
+void TJstLabel::DrawLine(const TRect& r, const TLineObj& line, unsigned options,
+                         const TextMeasurer& measurer, TextOutput& output) const {
+    const std::string& s = line.LineText;
+    std::vector<int> advances;
+    if (!s.empty()) {
+        const std::vector<int> e = measurer.PrefixWidths(s);
+        const int maxExtent = r.Right - r.Left + 1;
+        std::size_t fit = 0;
+        while (fit < e.size() && e[fit] <= maxExtent)
+            ++fit;
+        // When not even the first character fits, nothing is drawn.
+        advances.resize(fit);
+        if (fit > 0) advances[0] = e[0];
+        int gap = 0;
+        for (std::size_t i = fit; i-- > 1;) {
+            advances[i] = e[i] - e[i - 1];
+            if (s[i] == ' ') advances[i] += GapExtra(line, gap++);
+        }
+    }
+    const std::string_view shown(s.data(), advances.size());
+    if (Enabled) {
+        output.TextOut(r.Left, r.Top, options, r, shown, advances, Font.Color());
+        return;
+    }
+    const TRect shifted = Rect(r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1);
+    output.TextOut(shifted.Left, shifted.Top, options, shifted, shown, advances, clBtnHighlight);
+    output.TextOut(r.Left, r.Top, options, r, shown, advances, clBtnShadow);
+}
