@@ -1,0 +1,66 @@
+#include "Pages.h"
+#include "Paint.h"
+#include "Scenes.h"
+
+#include <QLinearGradient>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr int kHeaderHeight = 60;
+constexpr int kFooterTop = 712;
+
+using Scene = std::function<void(QPainter&, const QRectF&, paint::Random&)>;
+
+// The dark bands that carry the page title (top) and the navigation bar (bottom).
+void Bands(QPainter& painter) {
+    QLinearGradient header(0, 0, 0, kHeaderHeight);
+    header.setColorAt(0, QColor(15, 45, 75, 240));
+    header.setColorAt(1, QColor(30, 85, 130, 215));
+    painter.fillRect(QRectF(0, 0, kWidth, kHeaderHeight), header);
+    QLinearGradient footer(0, kFooterTop, 0, kHeight);
+    footer.setColorAt(0, QColor(30, 85, 130, 215));
+    footer.setColorAt(1, QColor(15, 45, 75, 240));
+    painter.fillRect(QRectF(0, kFooterTop, kWidth, kHeight - kFooterTop), footer);
+    painter.setPen(QPen(QColor(160, 210, 240, 200), 2));
+    painter.drawLine(QPointF(0, kHeaderHeight - 1), QPointF(kWidth, kHeaderHeight - 1));
+    painter.drawLine(QPointF(0, kFooterTop + 1), QPointF(kWidth, kFooterTop + 1));
+}
+
+QImage Page(const Scene& scene, const std::vector<QRectF>& cards, unsigned seed,
+            bool bands = true) {
+    QImage image = paint::Blank(kWidth, kHeight, Qt::white);
+    QPainter painter;
+    paint::Begin(painter, image);
+    paint::Random random(seed);
+    scene(painter, QRectF(0, 0, kWidth, kHeight), random);
+    for (const QRectF& card : cards)
+        paint::Card(painter, card);
+    if (bands) Bands(painter);
+    return image;
+}
+
+} // namespace
+
+void WriteBackgrounds(const TitleDir& title) {
+    title.Save(Page(scenes::Journey, {}, 1, false), "obr/pozadi/uvod.jpg");
+    // Cards lie under the text blocks of each page.
+    title.Save(Page(scenes::Spring, {{24, 76, 460, 624}, {520, 76, 480, 150}}, 2),
+               "obr/pozadi/pramen.jpg");
+    title.Save(Page(scenes::MountainStream,
+                    {{24, 76, 460, 624}, {520, 76, 480, 374}, {520, 466, 480, 200}}, 3),
+               "obr/pozadi/hornitok.jpg");
+    title.Save(Page(scenes::Meander, {{664, 76, 336, 624}, {24, 500, 620, 200}}, 4),
+               "obr/pozadi/strednitok.jpg");
+    title.Save(Page(scenes::Lowland, {{24, 76, 976, 196}, {24, 606, 976, 94}}, 5),
+               "obr/pozadi/dolnitok.jpg");
+    title.Save(Page(scenes::Floodplain, {{24, 76, 380, 424}}, 6), "obr/pozadi/luzniles.jpg");
+    title.Save(Page(scenes::Waterside, {{24, 70, 976, 632}}, 7), "obr/pozadi/galerie.jpg");
+    title.Save(Page(scenes::Waterside, {{24, 76, 600, 624}, {640, 76, 360, 624}}, 8),
+               "obr/pozadi/zivocichove.jpg");
+    title.Save(Page(scenes::Waterside, {{24, 70, 976, 632}}, 9), "obr/pozadi/film.jpg");
+    title.Save(Page(scenes::Waterside, {{24, 76, 976, 624}}, 10), "obr/pozadi/odkazy.jpg");
+}
