@@ -1,0 +1,36 @@
+#include "document/NumberList.h"
+
+#include "document/SplitText.h"
+#include "document/ValueSyntax.h"
+#include "ui/Cp1250.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The part of a side-specific list for a side. The right part is what follows "p:"; without a
+// "p:" it is empty.
+std::string_view SidePart(std::string_view text, std::string_view side) {
+    const std::size_t left = text.find("l:");
+    if (left == std::string_view::npos) return text;
+    const std::size_t right = text.find("p:", left + 2);
+    if (side == "vlevo")
+        return text.substr(left + 2, right == text.npos ? text.npos : right - left - 2);
+    return right == text.npos ? std::string_view() : text.substr(right + 2);
+}
+
+} // namespace
+
+NumberList ParseNumbers(std::string_view text, std::string_view side) {
+    const std::string lower = LowerCase(text);
+    std::vector<std::string> items;
+    SplitText(",", SidePart(lower, side), items);
+    NumberList list;
+    list.count =
+        static_cast<std::int32_t>(std::min<std::size_t>(items.size(), NumberList::kMaxValues));
+    for (int i = 0; i < list.count; ++i)
+        list.values[i] = IntegerOr(items[i], 0);
+    return list;
+}
