@@ -31,9 +31,13 @@ StepButton ScriptDriver::Resolve(StepButton button) const {
     return leftHeld_ ? StepButton::Left : StepButton::None;
 }
 
+QPoint ScriptDriver::Client(QPoint p) const {
+    return p + stepOrigin_ - QPoint(form_.Left, form_.Top);
+}
+
 void ScriptDriver::PointerTo(QPoint p) {
-    if (p != form_.PointerPos() || !form_.Hovered())
-        form_.MouseMove(p, ShiftOf(leftHeld_, rightHeld_));
+    if (Client(p) != form_.PointerPos() || !form_.Hovered())
+        form_.MouseMove(Client(p), ShiftOf(leftHeld_, rightHeld_));
 }
 
 void ScriptDriver::Press(QPoint p, StepButton button) {
@@ -42,7 +46,7 @@ void ScriptDriver::Press(QPoint p, StepButton button) {
         rightHeld_ = true;
     else
         leftHeld_ = true;
-    form_.MousePress(p, ToMouseButton(button), ShiftOf(leftHeld_, rightHeld_));
+    form_.MousePress(Client(p), ToMouseButton(button), ShiftOf(leftHeld_, rightHeld_));
 }
 
 void ScriptDriver::Release(QPoint p, StepButton button) {
@@ -51,12 +55,13 @@ void ScriptDriver::Release(QPoint p, StepButton button) {
         rightHeld_ = false;
     else
         leftHeld_ = false;
-    form_.MouseRelease(p, ToMouseButton(button), ShiftOf(leftHeld_, rightHeld_));
+    form_.MouseRelease(Client(p), ToMouseButton(button), ShiftOf(leftHeld_, rightHeld_));
 }
 
 bool ScriptDriver::Execute(const ScriptStep& step) {
     const auto& n = step.Numbers;
     auto at = [&](size_t i) { return QPoint(n[i], n[i + 1]); };
+    stepOrigin_ = QPoint(form_.Left, form_.Top);
     switch (step.Kind) {
     case StepKind::Press:
         Press(at(0), step.Button == StepButton::Current ? StepButton::Left : step.Button);
@@ -65,7 +70,8 @@ bool ScriptDriver::Execute(const ScriptStep& step) {
         Release(at(0), step.Button == StepButton::Current ? StepButton::Left : step.Button);
         break;
     case StepKind::Move:
-        form_.MouseMove(at(0), ShiftOf(Resolve(step.Button) == StepButton::Left, rightHeld_));
+        form_.MouseMove(Client(at(0)),
+                        ShiftOf(Resolve(step.Button) == StepButton::Left, rightHeld_));
         break;
     case StepKind::Hover:
         form_.MouseMove(at(0), ShiftOf(false, false));
@@ -81,7 +87,7 @@ bool ScriptDriver::Execute(const ScriptStep& step) {
         for (int i = 1; i <= moves; ++i) {
             const QPoint p(from.x() + (to.x() - from.x()) * i / moves,
                            from.y() + (to.y() - from.y()) * i / moves);
-            form_.MouseMove(p, ShiftOf(true, rightHeld_));
+            form_.MouseMove(Client(p), ShiftOf(true, rightHeld_));
         }
         Release(to, StepButton::Left);
         break;

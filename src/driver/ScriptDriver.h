@@ -25,12 +25,16 @@ class ScriptDriver {
     void Press(QPoint p, StepButton button);
     void Release(QPoint p, StepButton button);
     StepButton Resolve(StepButton button) const;
+    // Script coordinates are client pixels of the window where it stood when the step began; the
+    // pointer keeps its place on the screen while a drag moves the window.
+    QPoint Client(QPoint p) const;
 
     TForm1& form_;
     HeadlessHost& host_;
     bool leftHeld_ = false;
     bool rightHeld_ = false;
     bool finished_ = false;
+    QPoint stepOrigin_;
 };
 
 // Reads a script file; runs it; the process exit code.

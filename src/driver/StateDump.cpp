@@ -1,5 +1,6 @@
 #include "driver/StateDump.h"
 
+#include "commands/Deferral.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/HeadlessHost.h"
@@ -104,6 +105,10 @@ QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
     };
     for (const auto& [name, value] : vars)
         state[name] = value;
+    QJsonObject deferred;
+    deferred["source"] = Utf8(DeferredCommand.Source);
+    deferred["line"] = DeferredCommand.Line;
+    state["DeferredCommand"] = deferred;
     dump["state"] = state;
 
     QJsonArray messages;

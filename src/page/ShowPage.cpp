@@ -4,6 +4,19 @@
 #include "page/BuildPage.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
+#include "ui/Cp1250.h"
+#include "ui/Errors.h"
+
+#include <string>
+
+std::string LineContext(const Taplikace& doc, std::int32_t n) {
+    const std::string text =
+        n >= 0 && n < static_cast<std::int32_t>(doc.Lines.size()) ? doc.Lines[n] : std::string();
+    constexpr size_t kShown = 120;
+    std::string shown = Cp1250ToUtf8(text.substr(0, kShown));
+    if (text.size() > kShown) shown += "…";
+    return "Řádek " + std::to_string(n + 1) + " definice: " + shown;
+}
 
 void ShowPage(Taplikace& doc, std::string_view pageName, std::int32_t pageNumber) {
     TForm1& form = *Form1;
@@ -32,6 +45,11 @@ void ShowPage(Taplikace& doc, std::string_view pageName, std::int32_t pageNumber
     doc.CurrentPage = pageNumber;
     form.Strana->ClearPage();
     const PageBounds bounds = doc.PageRange[pageNumber];
-    for (std::int32_t n = bounds.First; n <= bounds.Last; ++n)
-        BuildPage(doc, form, n);
+    for (std::int32_t n = bounds.First; n <= bounds.Last; ++n) {
+        try {
+            BuildPage(doc, form, n);
+        } catch (const SibrenaError& e) {
+            throw SibrenaError(std::string(e.what()) + "\n" + LineContext(doc, n));
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Replaces the page on screen.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class Taplikace;
@@ -10,3 +11,7 @@ class Taplikace;
 // adds the window-moving strip. An unknown page leaves the current one on screen. An error while
 // a line is built stops the build there and propagates; the window is enabled again first.
 void ShowPage(Taplikace& doc, std::string_view pageName, std::int32_t pageNumber);
+
+// "Řádek N definice: <text>" for error messages (UTF-8); N counts from 1 in the document as read,
+// inclusions expanded.
+std::string LineContext(const Taplikace& doc, std::int32_t n);

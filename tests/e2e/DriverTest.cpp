@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QJsonArray>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 TEST(Driver, StartWithoutATitleExplainsWhereItLookedAndStaysClosable) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -65,4 +66,21 @@ PlayerRun RunPlayer(const std::string& titleDir, const std::string& script,
     QFile dump(dumpPath);
     if (dump.open(QIODevice::ReadOnly)) run.Dump = QJsonDocument::fromJson(dump.readAll()).object();
     return run;
+}
+
+QJsonObject DumpControlById(const QJsonObject& dump, const QString& id) {
+    for (const auto& c : dump["controls"].toArray()) {
+        if (c.toObject()["id"].toString() == id) return c.toObject();
+    }
+    return {};
+}
+
+QList<QJsonObject> ControlsOfLine(const QJsonObject& dump, int line) {
+    QList<QJsonObject> out;
+    for (const auto& c : dump["controls"].toArray()) {
+        const QJsonObject o = c.toObject();
+        // Page objects have array ids such as Images[3]; the fixed controls have plain names.
+        if (o["line"].toInt() == line && o["id"].toString().contains('[')) out << o;
+    }
+    return out;
 }

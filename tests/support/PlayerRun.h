@@ -33,3 +33,8 @@ class TitleFixture {
 // replaced by a dump file path and the title folder. Extra arguments follow.
 PlayerRun RunPlayer(const std::string& titleDir, const std::string& script,
                     const QStringList& extra = {});
+
+// The control of the dump with that id ("Images[0]", "Label1"); empty when there is none.
+QJsonObject DumpControlById(const QJsonObject& dump, const QString& id);
+// The page objects of the dump built by a definition line.
+QList<QJsonObject> ControlsOfLine(const QJsonObject& dump, int line);
