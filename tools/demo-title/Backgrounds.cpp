@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "Pages.h"
 #include "Paint.h"
 #include "Scenes.h"
@@ -28,6 +29,8 @@ void Bands(QPainter& painter) {
     painter.setPen(QPen(QColor(160, 210, 240, 200), 2));
     painter.drawLine(QPointF(0, kHeaderHeight - 1), QPointF(kWidth, kHeaderHeight - 1));
     painter.drawLine(QPointF(0, kFooterTop + 1), QPointF(kWidth, kFooterTop + 1));
+    // The shared controls put a clickable label with the stay-on-top hint over this pin.
+    painter.drawImage(918, 18, PinButton());
 }
 
 QImage Page(const Scene& scene, const std::vector<QRectF>& cards, unsigned seed,
@@ -48,10 +51,10 @@ QImage Page(const Scene& scene, const std::vector<QRectF>& cards, unsigned seed,
 void WriteBackgrounds(const TitleDir& title) {
     title.Save(Page(scenes::Journey, {}, 1, false), "obr/pozadi/uvod.jpg");
     // Cards lie under the text blocks of each page.
-    title.Save(Page(scenes::Spring, {{24, 76, 460, 624}, {520, 76, 480, 150}}, 2),
+    title.Save(Page(scenes::Spring, {{24, 76, 460, 624}, {520, 76, 480, 196}}, 2),
                "obr/pozadi/pramen.jpg");
     title.Save(Page(scenes::MountainStream,
-                    {{24, 76, 460, 624}, {520, 76, 480, 374}, {520, 466, 480, 200}}, 3),
+                    {{24, 76, 400, 624}, {600, 76, 400, 374}, {600, 466, 400, 234}}, 3),
                "obr/pozadi/hornitok.jpg");
     title.Save(Page(scenes::Meander, {{664, 76, 336, 624}, {24, 500, 620, 200}}, 4),
                "obr/pozadi/strednitok.jpg");

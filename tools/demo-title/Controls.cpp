@@ -221,18 +221,22 @@ void Info(QPainter& painter) {
     painter.drawRoundedRect(QRectF(28, 26, 8, 24), 3, 3);
 }
 
+const QColor kWindowButton(25, 70, 110);
+
 } // namespace
 
+QImage PinButton() {
+    return WindowButton(kWindowButton, [](QPainter& p) {
+        // A pin: the window stays on top.
+        p.drawEllipse(QRectF(10, 6, 8, 8));
+        p.drawLine(QPointF(14, 14), QPointF(14, 22));
+        p.drawLine(QPointF(9, 14), QPointF(19, 14));
+    });
+}
+
 void WriteControls(const TitleDir& title) {
-    const QColor face(25, 70, 110);
-    title.Save(WindowButton(face,
-                            [](QPainter& p) {
-                                // A pin: the window stays on top.
-                                p.drawEllipse(QRectF(10, 6, 8, 8));
-                                p.drawLine(QPointF(14, 14), QPointF(14, 22));
-                                p.drawLine(QPointF(9, 14), QPointF(19, 14));
-                            }),
-               "obr/ovladani/navrchu.png");
+    const QColor face = kWindowButton;
+    title.Save(PinButton(), "obr/ovladani/navrchu.png");
     title.Save(WindowButton(face, [](QPainter& p) { p.drawLine(QPointF(8, 19), QPointF(20, 19)); }),
                "obr/ovladani/minimalizovat.png");
     title.Save(WindowButton(QColor(180, 45, 40),
@@ -259,8 +263,7 @@ void WriteControls(const TitleDir& title) {
     title.Save(RoundArrow(false), "obr/ovladani/sipka_vpravo.png");
     title.Save(StripArrow(true, 300), "obr/ovladani/pruh_vlevo.png");
     title.Save(StripArrow(false, 300), "obr/ovladani/pruh_vpravo.png");
-    title.Save(Button(140, 34, QColor(60, 130, 180)), "obr/ovladani/tlacitko.bmp");
-    title.Save(Button(200, 40, QColor(70, 140, 80)), "obr/ovladani/tlacitko_zelene.bmp");
+    title.Save(Button(118, 34, QColor(60, 130, 180)), "obr/ovladani/tlacitko.bmp");
     title.Save(Drop(80, 100, true), "obr/ovladani/kapka.png");
     title.Save(Drop(14, 18, false), "obr/ovladani/odrazka.gif");
     title.Save(Icon(36, QColor(230, 140, 30), Info), "obr/ovladani/info.png");

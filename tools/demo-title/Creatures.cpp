@@ -142,5 +142,5 @@ void WriteCreatures(const TitleDir& title) {
                      }),
                "obr/luzni/vrba.png");
 
-    title.Save(Still(150, 180, animals::Kingfisher), "obr/uvod/lednacek.png");
+    title.Save(Still(110, 132, animals::Kingfisher), "obr/uvod/lednacek.png");
 }

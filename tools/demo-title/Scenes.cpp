@@ -344,6 +344,7 @@ void Floodplain(QPainter& painter, const QRectF& area, paint::Random& random) {
     }
     paint::Reeds(painter, g.P(0.2, 0.8), g.S(0.14), 10, random);
     paint::Reeds(painter, g.P(0.76, 0.8), g.S(0.12), 8, random);
+    paint::Willow(painter, g.P(0.9, 0.86), g.S(0.34));
     paint::GrassTufts(painter, QRectF(g.X(0), g.Y(0.88), g.W(1), g.H(0.12)), 80,
                       QColor(60, 120, 45), random);
 }
@@ -513,6 +514,12 @@ void Panorama(QPainter& painter, const QRectF& area, paint::Random& random) {
     paint::Reeds(painter, g.P(0.82, 0.96), g.H(0.18), 8, random);
     paint::GrassTufts(painter, QRectF(g.X(0), g.Y(0.9), g.W(1), g.H(0.1)), 200, QColor(70, 130, 50),
                       random);
+    // Light pills under the place names that travel with the strip.
+    painter.setPen(QPen(QColor(255, 255, 255, 230), 1.5));
+    painter.setBrush(QColor(255, 255, 255, 190));
+    for (double stop : {0.05, 0.17, 0.29, 0.42, 0.56, 0.67, 0.78, 0.92}) {
+        painter.drawRoundedRect(QRectF(g.X(stop) - 80, g.Y(0.04), 160, 30), 15, 15);
+    }
 }
 
 } // namespace scenes
