@@ -33,8 +33,10 @@ void Bands(QPainter& painter) {
     painter.drawImage(918, 18, PinButton());
 }
 
-QImage Page(const Scene& scene, const std::vector<QRectF>& cards, unsigned seed,
-            bool bands = true) {
+using Extra = std::function<void(QPainter&)>;
+
+QImage Page(const Scene& scene, const std::vector<QRectF>& cards, unsigned seed, bool bands = true,
+            const Extra& extra = {}) {
     QImage image = paint::Blank(kWidth, kHeight, Qt::white);
     QPainter painter;
     paint::Begin(painter, image);
@@ -42,8 +44,40 @@ QImage Page(const Scene& scene, const std::vector<QRectF>& cards, unsigned seed,
     scene(painter, QRectF(0, 0, kWidth, kHeight), random);
     for (const QRectF& card : cards)
         paint::Card(painter, card);
+    if (extra) extra(painter);
     if (bands) Bands(painter);
     return image;
+}
+
+// The screens under the two movies of the film page. The movie player is transparent, so what
+// it draws lies over these; a poster shows until then.
+void Screens(QPainter& painter) {
+    const QRectF screen(192, 80, 640, 360);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(20, 30, 45));
+    painter.drawRoundedRect(screen.adjusted(-8, -8, 8, 8), 10, 10);
+    painter.save();
+    painter.setClipRect(screen);
+    paint::Random random(31);
+    scenes::Journey(painter, screen, random);
+    painter.restore();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 70));
+    painter.drawRect(screen);
+    painter.setBrush(QColor(255, 255, 255, 210));
+    painter.drawEllipse(screen.center(), 44, 44);
+    painter.setBrush(QColor(29, 78, 117));
+    const QPointF c = screen.center();
+    painter.drawPolygon(
+        QPolygonF({c + QPointF(-14, -22), c + QPointF(24, 0), c + QPointF(-14, 22)}));
+
+    const QRectF small(880, 608, 96, 96);
+    QLinearGradient water(small.topLeft(), small.bottomLeft());
+    water.setColorAt(0, QColor(200, 230, 248));
+    water.setColorAt(1, QColor(60, 140, 200));
+    painter.setBrush(water);
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawRoundedRect(small, 16, 16);
 }
 
 } // namespace
@@ -58,12 +92,13 @@ void WriteBackgrounds(const TitleDir& title) {
                "obr/pozadi/hornitok.jpg");
     title.Save(Page(scenes::Meander, {{664, 76, 336, 624}, {24, 500, 620, 200}}, 4),
                "obr/pozadi/strednitok.jpg");
-    title.Save(Page(scenes::Lowland, {{24, 76, 976, 196}, {24, 606, 976, 94}}, 5),
+    title.Save(Page(scenes::Lowland, {{24, 76, 976, 150}, {24, 606, 976, 94}}, 5),
                "obr/pozadi/dolnitok.jpg");
     title.Save(Page(scenes::Floodplain, {{24, 76, 380, 424}}, 6), "obr/pozadi/luzniles.jpg");
     title.Save(Page(scenes::Waterside, {{24, 70, 976, 632}}, 7), "obr/pozadi/galerie.jpg");
     title.Save(Page(scenes::Waterside, {{24, 76, 600, 624}, {640, 76, 360, 624}}, 8),
                "obr/pozadi/zivocichove.jpg");
-    title.Save(Page(scenes::Waterside, {{24, 70, 976, 632}}, 9), "obr/pozadi/film.jpg");
+    title.Save(Page(scenes::Waterside, {{24, 70, 976, 632}}, 9, true, Screens),
+               "obr/pozadi/film.jpg");
     title.Save(Page(scenes::Waterside, {{24, 76, 976, 624}}, 10), "obr/pozadi/odkazy.jpg");
 }

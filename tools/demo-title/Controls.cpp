@@ -57,7 +57,7 @@ QImage StripArrow(bool left, int height) {
     paint::Begin(painter, image);
     QLinearGradient gradient(0, 0, 28, 0);
     gradient.setColorAt(left ? 0 : 1, QColor(20, 60, 95, 235));
-    gradient.setColorAt(left ? 1 : 0, QColor(20, 60, 95, 150));
+    gradient.setColorAt(left ? 1 : 0, QColor(30, 80, 120, 225));
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
     painter.drawRect(QRectF(0, 0, 28, height));

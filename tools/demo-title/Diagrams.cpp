@@ -39,7 +39,7 @@ QImage Meander() {
     painter.setPen(QColor(120, 90, 20));
     painter.drawText(QRectF(92, 112, 120, 20), Qt::AlignCenter, QString::fromUtf8("jesep"));
     painter.setFont(paint::Font(11));
-    painter.drawText(QRectF(86, 128, 130, 16), Qt::AlignCenter,
+    painter.drawText(QRectF(72, 128, 160, 16), Qt::AlignCenter,
                      QString::fromUtf8("tu se usazuje písek"));
     painter.setPen(QColor(30, 80, 130));
     painter.setFont(font);

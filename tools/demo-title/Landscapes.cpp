@@ -63,7 +63,8 @@ void Titled(QImage& image, const QString& text) {
     const double size = image.height() / 14.0;
     paint::HaloText(painter,
                     QRectF(size * 0.8, image.height() - size * 2.2, image.width(), size * 1.6),
-                    Qt::AlignLeft | Qt::AlignVCenter, text, paint::Font(size, true), Qt::white);
+                    Qt::AlignLeft | Qt::AlignVCenter, text, paint::Font(size, true), Qt::white,
+                    QColor(0, 0, 0, 90));
 }
 
 } // namespace
@@ -85,10 +86,10 @@ void WriteLandscapes(const TitleDir& title) {
         Titled(large, QString::fromUtf8(picture.name));
         title.Save(large, QString("obr/galerie/velke%1.jpg").arg(number));
         QImage medium = Draw(640, 400, picture.scene, seed);
-        Titled(medium, QString::fromUtf8(picture.name));
-        title.Save(medium, QString("obr/galerie/obr%1.jpg").arg(number));
         title.Save(medium.scaled(96, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                    QString("obr/galerie/nahled%1.jpg").arg(number));
+        Titled(medium, QString::fromUtf8(picture.name));
+        title.Save(medium, QString("obr/galerie/obr%1.jpg").arg(number));
         ++number;
     }
 

@@ -463,8 +463,8 @@ void Panorama(QPainter& painter, const QRectF& area, paint::Random& random) {
     const Grid g{area};
     paint::Sky(painter, area, QColor(95, 160, 225), QColor(215, 235, 245));
     for (int i = 0; i < 14; ++i) {
-        paint::Cloud(painter, g.P(Uniform(random, 0, 1), Uniform(random, 0.06, 0.22)),
-                     g.H(Uniform(random, 0.12, 0.18)));
+        paint::Cloud(painter, g.P(Uniform(random, 0, 1), Uniform(random, 0.24, 0.34)),
+                     g.H(Uniform(random, 0.1, 0.15)));
     }
     // Mountains fade out towards the lowland on the right.
     paint::Mountains(painter, QRectF(g.X(0), g.Y(0.1), g.W(0.36), g.H(0.4)), g.Y(0.56),
@@ -516,7 +516,7 @@ void Panorama(QPainter& painter, const QRectF& area, paint::Random& random) {
                       random);
     // Light pills under the place names that travel with the strip.
     painter.setPen(QPen(QColor(255, 255, 255, 230), 1.5));
-    painter.setBrush(QColor(255, 255, 255, 190));
+    painter.setBrush(QColor(255, 255, 255, 235));
     for (double stop : {0.05, 0.17, 0.29, 0.42, 0.56, 0.67, 0.78, 0.92}) {
         painter.drawRoundedRect(QRectF(g.X(stop) - 80, g.Y(0.04), 160, 30), 15, 15);
     }
