@@ -1,5 +1,6 @@
 // The form's event handlers that hand an object's event attribute to the interpreter, and the
 // timer handlers of deferred execution and auto-repeat.
+#include "commands/Deferral.h"
 #include "commands/RunCommand.h"
 #include "shell/TForm1.h"
 
@@ -37,9 +38,11 @@ void TForm1::vyhodnotOnOut(TObject* sender) {
 }
 
 void TForm1::vyvolej_pozdeji(TObject*) {
-    Timer1.SetEnabled(false);
+    RunDeferredCommand();
 }
 
+// The held arrow's "ondown" runs again, read from the line anew each time. A run that fails
+// leaves the timer off, so the error is not repeated every 50 ms.
 void TForm1::Timer4timer(TObject*) {
     Timer4.SetEnabled(false);
     RunCommand("ondown", Timer4.Tag);

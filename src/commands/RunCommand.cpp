@@ -1,3 +1,35 @@
 #include "commands/RunCommand.h"
 
-void RunCommand(const std::string&, std::int32_t) {}
+#include "commands/CommandTable.h"
+#include "commands/Deferral.h"
+#include "document/SplitText.h"
+#include "document/Taplikace.h"
+#include "shell/TForm1.h"
+
+std::vector<std::string> CommandFields(std::string_view text) {
+    std::vector<std::string> fields;
+    SplitText("-", text.empty() ? std::string_view("-") : text, fields);
+    return fields;
+}
+
+void RunCommand(const std::string& source, std::int32_t line) {
+    // Commands act on a document; before a title is loaded there is nothing to act on.
+    if (!Form1 || !Form1->Aplikace) return;
+    const Taplikace& doc = *Form1->Aplikace;
+    const InterpreterNesting nesting;
+
+    // Everything of the run is local, so commands may run the interpreter again.
+    CommandRun run;
+    run.Source = source;
+    run.Line = line;
+    std::string text;
+    if (line < 0)
+        text = source;
+    else if (line < static_cast<std::int32_t>(doc.TagLines.size()))
+        text = doc.GetAttr(line, source);
+    run.Fields = CommandFields(text);
+
+    for (const CommandRow& row : CommandTable()) {
+        if (run.Field(0) == row.Word) row.Handler(run);
+    }
+}

@@ -1,0 +1,34 @@
+#include "commands/FileCopy.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+namespace {
+QString ToQString(const std::filesystem::path& p) {
+    return QFile::decodeName(QByteArray::fromStdString(p.native()));
+}
+} // namespace
+
+bool CopyFileReplacing(const std::filesystem::path& source,
+                       const std::filesystem::path& destination) {
+    QFile in(ToQString(source));
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    // QSaveFile writes to a temporary file in the destination's folder and renames it over the
+    // destination on commit; anything short of a complete commit removes the temporary file.
+    QSaveFile out(ToQString(destination));
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    constexpr qint64 kChunk = 1 << 16;
+    QByteArray buffer;
+    for (;;) {
+        buffer = in.read(kChunk);
+        if (buffer.isEmpty()) break;
+        if (out.write(buffer) != buffer.size()) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) out.cancelWriting();
+    return out.commit();
+}

@@ -1,0 +1,154 @@
+// Families of objects named by a fixed prefix and a number: gif1..gif10, text1..text10, the
+// gallery stit1..stit8 with its captions stitek1..stitek7, d1..d7, the fill series stud0..stud9
+// with its counter on studna, and the two layers vrstva1/vrstva2 with lupa1/lupa2.
+#include "commands/CommandFamilies.h"
+#include "commands/PageObjects.h"
+#include "document/Taplikace.h"
+#include "page/FindObject.h"
+#include "ui/TImage.h"
+#include "ui/TLabel.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Member(const char* prefix, int number) {
+    return prefix + std::to_string(number);
+}
+
+// The picture of the first line named x, and of the first line with second name x.
+TImage* NamedPicture(std::string_view name) {
+    return PictureOfLine(FirstNamed(name));
+}
+TImage* PictureWithSecondName(std::string_view name) {
+    return PictureOfLine(FirstWithSecondName(name));
+}
+
+void ShowInFront(TControl* control) {
+    if (!control) return;
+    control->Visible = true;
+    control->BringToFront();
+}
+
+void Onoffgif(CommandRun& run) {
+    std::string collected;
+    for (std::size_t k = 1; k < run.Fields.size(); ++k) {
+        collected += ' ' + NameFragment("name", run.Fields[k]);
+        ForEachNamedObject(run.Fields[k],
+                           [](std::int32_t line) { SetVisibleByKind(line, Visibility::Toggle); });
+    }
+    // The names given are exempt, compared as written (case-sensitive).
+    for (int n = 1; n <= 10; ++n) {
+        const std::string member = Member("gif", n);
+        if (collected.find(NameFragment("name", member)) != std::string::npos) continue;
+        ForEachNamedObject(member,
+                           [](std::int32_t line) { SetVisibleByKind(line, Visibility::Hide); });
+    }
+}
+
+void Onobrtext(CommandRun& run) {
+    for (int n = 1; n <= 10; ++n) {
+        ForEachNamedObject(Member("text", n),
+                           [](std::int32_t line) { SetVisibleByKind(line, Visibility::Hide); });
+    }
+    for (std::size_t k = 1; k < run.Fields.size(); ++k) {
+        ForEachNamedObject(run.Fields[k],
+                           [](std::int32_t line) { SetVisibleByKind(line, Visibility::Show); });
+    }
+}
+
+void Onstit(CommandRun& run) {
+    if (!run.Has(1)) return;
+    for (int n = 1; n <= 9; ++n)
+        SetVisible(NamedPicture(Member("stit", n)), false);
+    SetVisible(NamedPicture(run.Field(1)), true);
+}
+
+// Steps the gallery stit1..stit8 by one and hands the new member to the "onpopis" row later in
+// the same run.
+void StepGallery(CommandRun& run, int step) {
+    int current = 1;
+    for (int n = 1; n <= 8; ++n) {
+        const TImage* picture = NamedPicture(Member("stit", n));
+        if (picture && picture->Visible) current = n;
+    }
+    current += step;
+    if (current < 1) current = 8;
+    if (current > 8) current = 1;
+    if (run.Fields.size() < 2) run.Fields.resize(2);
+    run.Fields[0] = "onpopis";
+    run.Fields[1] = Member("stit", current);
+}
+
+void Leftpopis(CommandRun& run) {
+    StepGallery(run, -1);
+}
+void Rightpopis(CommandRun& run) {
+    StepGallery(run, +1);
+}
+
+void Onpopis(CommandRun& run) {
+    if (!run.Has(1)) return;
+    const std::string& chosen = run.Field(1);
+    for (int n = 1; n <= 8; ++n)
+        SetVisible(NamedPicture(Member("stit", n)), false);
+    SetVisible(NamedPicture(chosen), true);
+    // A caption belongs to every picture named in its second name (stit2stit5).
+    for (int n = 1; n <= 7; ++n) {
+        const std::int32_t line = FirstNamed(Member("stitek", n));
+        TLabel* caption = TextOfLine(line);
+        if (!caption) continue;
+        caption->Visible = Doc().GetAttr(line, "name1").find(chosen) != std::string::npos;
+    }
+}
+
+void Onpopisd(CommandRun& run) {
+    if (!run.Has(1)) return;
+    for (int n = 1; n <= 7; ++n)
+        SetVisible(PictureWithSecondName(Member("d", n)), false);
+    SetVisible(PictureWithSecondName(run.Field(1)), true);
+}
+
+void Studnaplus(CommandRun&) {
+    const std::int32_t well = FirstNamed("studna");
+    LineState* counter = StateOf(well);
+    if (!counter) return;
+    const int level = std::min(counter->Get(LineState::State) + 1, 9);
+    counter->Set(LineState::State, level);
+    for (int n = 0; n <= 9; ++n)
+        SetVisible(NamedPicture(Member("stud", n)), false);
+    // A counter stored below zero still shows nothing outside the series.
+    if (level >= 0) SetVisible(NamedPicture(Member("stud", level)), true);
+    if (level > 8) SetVisible(PictureOfLine(well), true);
+}
+
+void Vrstva(CommandRun& run) {
+    if (!run.Has(1)) return;
+    const bool second = run.Field(1) == "2";
+    const int chosen = second ? 2 : 1;
+    const int other = second ? 1 : 2;
+    SetVisible(PictureWithSecondName(Member("vrstva", other)), false);
+    SetVisible(TextOfLine(FirstWithSecondName(Member("lupa", other))), false);
+    ShowInFront(PictureWithSecondName(Member("vrstva", chosen)));
+    ShowInFront(TextOfLine(FirstWithSecondName(Member("lupa", chosen))));
+    // Placed objects of the chosen layer (and of both layers) end above the layer picture.
+    const LineSpan lines = CurrentPageLines();
+    for (std::int32_t line = lines.First; line <= lines.Last; ++line) {
+        if (Doc().GetAttr(line, "vrstva").empty()) continue;
+        const std::int32_t layer = StateOf(line)->Get(LineState::Layer);
+        if (layer != chosen && layer != 0) continue;
+        if (TImage* picture = PictureOfLine(line)) picture->BringToFront();
+    }
+}
+
+constexpr CommandRow kRows[] = {
+    {39, "onoffgif", Onoffgif},   {41, "studnaplus", Studnaplus}, {42, "onstit", Onstit},
+    {43, "leftpopis", Leftpopis}, {44, "rightpopis", Rightpopis}, {45, "onpopis", Onpopis},
+    {46, "onpopisd", Onpopisd},   {52, "onobrtext", Onobrtext},   {55, "vrstva", Vrstva},
+};
+
+} // namespace
+
+std::span<const CommandRow> NumberedSetCommandRows() {
+    return kRows;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// How commands reach page objects: by the triggering line, by name (name="x") or by second name
+// (name1="x") among the lines of the current page, then through the found line's LineState.
+//
+// Every accessor checks that the object in the array is the one the line built (its Tag is the
+// line), so a stale ObjectIndex, an index of another kind or a freed entry gives nullptr and the
+// command skips that line.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Taplikace;
+class Tstrana;
+class TForm1;
+class LineState;
+class TControl;
+class TImage;
+class TLabel;
+class TPanel;
+class TFlashPlayer;
+
+TForm1& Form();
+Taplikace& Doc();
+Tstrana& Page();
+
+// The LineState of a line, or nullptr for a line outside the document.
+LineState* StateOf(std::int32_t line);
+
+// The line's object of the array named, whatever the line's Kind.
+TImage* PictureOfLine(std::int32_t line);
+TLabel* TextOfLine(std::int32_t line);
+TPanel* PanelOfLine(std::int32_t line);
+TFlashPlayer* FlashOfLine(std::int32_t line);
+// The line's picture, text or justified text as its Kind says; nullptr for other kinds.
+TControl* VisualObjectOfLine(std::int32_t line);
+// The line's object of any kind (Flash players included).
+TControl* AnyObjectOfLine(std::int32_t line);
+
+// The first and last line of the current page; First > Last when no page is shown.
+struct LineSpan {
+    std::int32_t First = 0;
+    std::int32_t Last = -1;
+};
+LineSpan CurrentPageLines();
+
+// The first line of the current page that contains name="x" (any letter case), or -1.
+std::int32_t FirstNamed(std::string_view name);
+// The same for the second name, name1="x".
+std::int32_t FirstWithSecondName(std::string_view name);
+// Applies the action to every line of the current page that contains the fragment, in order.
+void ForEachMatch(std::string_view fragment, const std::function<void(std::int32_t)>& action);
+// The same for the lines named x (name="x").
+void ForEachNamedObject(std::string_view name, const std::function<void(std::int32_t)>& action);
+
+enum class Visibility { Show, Hide, Toggle };
+// Shows, hides or toggles the line's picture, text or justified text; other kinds are left
+// alone. Returns the object acted on, or nullptr.
+TControl* SetVisibleByKind(std::int32_t line, Visibility mode);
+// Sets Visible of a control when there is one.
+void SetVisible(TControl* control, bool visible);
