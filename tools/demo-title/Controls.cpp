@@ -8,9 +8,6 @@
 
 namespace {
 
-const QColor kNavy(29, 78, 117);
-const QColor kWater(40, 140, 200);
-
 // A rounded square window button with a white glyph drawn by `glyph` in a 28 x 28 box.
 template <typename Glyph> QImage WindowButton(QColor face, Glyph glyph) {
     QImage image = paint::Blank(28, 28);
@@ -25,28 +22,6 @@ template <typename Glyph> QImage WindowButton(QColor face, Glyph glyph) {
     painter.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::white);
     glyph(painter);
-    return image;
-}
-
-QImage RoundArrow(bool left) {
-    QImage image = paint::Blank(56, 56);
-    QPainter painter;
-    paint::Begin(painter, image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 60));
-    painter.drawEllipse(QRectF(4, 6, 50, 50));
-    QRadialGradient gradient(QPointF(22, 18), 40);
-    gradient.setColorAt(0, kWater.lighter(140));
-    gradient.setColorAt(1, kNavy);
-    painter.setBrush(gradient);
-    painter.setPen(QPen(Qt::white, 2.5));
-    painter.drawEllipse(QRectF(3, 3, 48, 48));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    const double d = left ? -1 : 1;
-    QPolygonF arrow;
-    arrow << QPointF(27 + 11 * d, 27) << QPointF(27 - 7 * d, 15) << QPointF(27 - 7 * d, 39);
-    painter.drawPolygon(arrow);
     return image;
 }
 
@@ -131,6 +106,16 @@ template <typename Glyph> QImage Icon(int size, QColor disc, Glyph glyph) {
     painter.drawEllipse(QRectF(3, 3, 56, 56));
     glyph(painter);
     return image;
+}
+
+QImage RoundArrow(bool left) {
+    return Icon(56, QColor(35, 100, 150), [left](QPainter& painter) {
+        const double d = left ? -1 : 1;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(QPolygonF(
+            {QPointF(31 + 12 * d, 31), QPointF(31 - 8 * d, 17), QPointF(31 - 8 * d, 45)}));
+    });
 }
 
 void Thermometer(QPainter& painter) {

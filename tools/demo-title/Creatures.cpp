@@ -33,46 +33,38 @@ void Bubbles(QPainter& painter, const QRectF& area, double phase, int count) {
     }
 }
 
+// An animated GIF of `frames` pictures; `draw` paints the picture at phase 0 to 1.
+void WriteAnimation(const TitleDir& title, const QString& name, int width, int height, int frames,
+                    int delayCs, const std::function<void(QPainter&, double)>& draw) {
+    std::vector<GifFrame> pictures;
+    for (int f = 0; f < frames; ++f) {
+        QImage image = paint::Blank(width, height);
+        QPainter painter;
+        paint::Begin(painter, image);
+        draw(painter, double(f) / frames);
+        painter.end();
+        pictures.push_back({image, delayCs});
+    }
+    WriteGif(title.Path(name), pictures);
+    title.Count();
+}
+
 void WriteAnimations(const TitleDir& title) {
-    std::vector<GifFrame> trout;
-    for (int f = 0; f < 8; ++f) {
-        const double phase = f / 8.0;
-        QImage image = paint::Blank(320, 180);
-        QPainter painter;
-        paint::Begin(painter, image);
-        Bubbles(painter, QRectF(0, 0, 320, 180), phase, 6);
-        const double drift = 10 * std::sin(phase * 2 * M_PI);
-        animals::Trout(painter, QRectF(40 + drift, 50 + drift * 0.4, 240, 96), phase);
-        painter.end();
-        trout.push_back({image, 12});
-    }
-    WriteGif(title.Path("obr/hornitok/pstruh.gif"), trout);
-    title.Count();
-
-    std::vector<GifFrame> dipper;
-    for (int f = 0; f < 6; ++f) {
-        QImage image = paint::Blank(200, 180);
-        QPainter painter;
-        paint::Begin(painter, image);
-        animals::Dipper(painter, QRectF(10, 10, 180, 160), f / 6.0);
-        painter.end();
-        dipper.push_back({image, 15});
-    }
-    WriteGif(title.Path("obr/hornitok/skorec.gif"), dipper);
-    title.Count();
-
-    std::vector<GifFrame> dragonfly;
-    for (int f = 0; f < 4; ++f) {
-        QImage image = paint::Blank(260, 180);
-        QPainter painter;
-        paint::Begin(painter, image);
-        const double hover = 6 * std::sin(f * M_PI / 2);
-        animals::Dragonfly(painter, QRectF(10, 10 + hover, 240, 160), f / 4.0);
-        painter.end();
-        dragonfly.push_back({image, 6});
-    }
-    WriteGif(title.Path("obr/hornitok/vazka.gif"), dragonfly);
-    title.Count();
+    WriteAnimation(
+        title, "obr/hornitok/pstruh.gif", 320, 180, 8, 12, [](QPainter& painter, double phase) {
+            Bubbles(painter, QRectF(0, 0, 320, 180), phase, 6);
+            const double drift = 10 * std::sin(phase * 2 * M_PI);
+            animals::Trout(painter, QRectF(40 + drift, 50 + drift * 0.4, 240, 96), phase);
+        });
+    WriteAnimation(title, "obr/hornitok/skorec.gif", 200, 180, 6, 15,
+                   [](QPainter& painter, double phase) {
+                       animals::Dipper(painter, QRectF(10, 10, 180, 160), phase);
+                   });
+    WriteAnimation(title, "obr/hornitok/vazka.gif", 260, 180, 4, 6,
+                   [](QPainter& painter, double phase) {
+                       const double hover = 6 * std::sin(phase * 2 * M_PI);
+                       animals::Dragonfly(painter, QRectF(10, 10 + hover, 240, 160), phase);
+                   });
 }
 
 // A trout leaping out of the water, drawn without smoothing on a magenta ground: the player
