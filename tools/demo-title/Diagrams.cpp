@@ -23,10 +23,10 @@ QImage Meander() {
     // Sand on the inner bank, then the river bending around it.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(230, 205, 140));
-    painter.drawEllipse(QRectF(112, 92, 80, 50));
+    painter.drawEllipse(QRectF(66, 90, 120, 56));
     paint::River(painter,
-                 {QPointF(10, 60), QPointF(90, 50), QPointF(170, 60), QPointF(230, 110),
-                  QPointF(190, 160), QPointF(130, 170)},
+                 {QPointF(10, 60), QPointF(90, 50), QPointF(170, 56), QPointF(226, 96),
+                  QPointF(214, 150), QPointF(150, 172), QPointF(100, 174)},
                  26, 26);
     Arrow(painter, QPointF(60, 56), QPointF(110, 52), QColor(255, 255, 255));
     Arrow(painter, QPointF(238, 80), QPointF(262, 104), QColor(200, 50, 40));
@@ -37,9 +37,9 @@ QImage Meander() {
     painter.drawText(QRectF(186, 16, 104, 44), Qt::AlignRight | Qt::TextWordWrap,
                      QString::fromUtf8("nárazový břeh: voda ho odnáší"));
     painter.setPen(QColor(120, 90, 20));
-    painter.drawText(QRectF(92, 112, 120, 20), Qt::AlignCenter, QString::fromUtf8("jesep"));
+    painter.drawText(QRectF(46, 100, 160, 20), Qt::AlignCenter, QString::fromUtf8("jesep"));
     painter.setFont(paint::Font(11));
-    painter.drawText(QRectF(72, 128, 160, 16), Qt::AlignCenter,
+    painter.drawText(QRectF(46, 118, 160, 16), Qt::AlignCenter,
                      QString::fromUtf8("tu se usazuje písek"));
     painter.setPen(QColor(30, 80, 130));
     painter.setFont(font);

@@ -469,11 +469,18 @@ void Panorama(QPainter& painter, const QRectF& area, paint::Random& random) {
     // Mountains fade out towards the lowland on the right.
     paint::Mountains(painter, QRectF(g.X(0), g.Y(0.1), g.W(0.36), g.H(0.4)), g.Y(0.56),
                      QColor(115, 125, 150), random);
-    paint::Hills(painter, QRectF(g.X(0.3), g.Y(0), g.W(0.3), g.H(1)), g.Y(0.5), g.H(0.08), 2, 0.3,
+    paint::Hills(painter, QRectF(g.X(0.3), g.Y(0), g.W(0.45), g.H(1)), g.Y(0.5), g.H(0.08), 3, 0.3,
                  QColor(110, 160, 90), QColor(140, 180, 120));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(120, 170, 80));
     painter.drawRect(QRectF(g.X(0), g.Y(0.55), g.W(1), g.H(0.45)));
+    // Woods and single trees on the hills of the middle course.
+    for (int i = 0; i < 16; ++i) {
+        const double x = 0.33 + i * 0.02 + Uniform(random, -0.005, 0.005);
+        paint::DeciduousTree(painter, g.P(x, 0.58 + (i % 3) * 0.015), g.H(0.2 + (i % 4) * 0.03),
+                             QColor(70 + (i % 3) * 20, 140, 60), random);
+    }
+    paint::Flowers(painter, QRectF(g.X(0.36), g.Y(0.62), g.W(0.14), g.H(0.3)), 60, random);
     for (int i = 0; i < 12; ++i) {
         paint::Conifer(painter, g.P(0.01 + i * 0.022, 0.6 + (i % 3) * 0.02), g.H(0.22),
                        QColor(40, 95, 60));
@@ -501,11 +508,17 @@ void Panorama(QPainter& painter, const QRectF& area, paint::Random& random) {
     }
     Church(painter, QRectF(g.X(0.7), g.Y(0.42), g.W(0.022), g.H(0.18)));
     const QColor crops[] = {QColor(200, 190, 100), QColor(150, 185, 85), QColor(215, 200, 120)};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(crops[i % 3]);
-        painter.drawRect(QRectF(g.X(0.73 + i * 0.017), g.Y(0.57), g.W(0.017), g.H(0.14)));
+        painter.drawPolygon(QPolygonF({g.P(0.72 + i * 0.018, 0.56), g.P(0.738 + i * 0.018, 0.56),
+                                       g.P(0.742 + i * 0.018, 0.74), g.P(0.72 + i * 0.018, 0.74)}));
     }
+    // A bridge carries the road over the river in the town.
+    painter.setPen(QPen(QColor(120, 100, 80), g.H(0.012)));
+    painter.setBrush(QColor(190, 170, 140));
+    painter.drawRect(QRectF(g.X(0.655), g.Y(0.74), g.W(0.03), g.H(0.035)));
+    painter.setPen(Qt::NoPen);
     for (int i = 0; i < 14; ++i) {
         paint::DeciduousTree(painter, g.P(0.845 + i * 0.011, 0.72 + (i % 2) * 0.05),
                              g.H(0.34 + (i % 3) * 0.05), QColor(70 + (i % 3) * 15, 140, 65),
