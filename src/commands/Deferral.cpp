@@ -10,11 +10,12 @@ namespace {
 int g_deferredRunDepth = 0;
 // Counts deferrals, so the Timer1 handler can tell that its run deferred a new call.
 unsigned g_deferrals = 0;
+// Set while the window waits, disabled, for a page switch.
+bool g_windowHeld = false;
 } // namespace
 
 bool IsDeferredRun() {
-    if (!Form1 || !Form1->Timer1.Enabled()) return false;
-    return g_deferredRunDepth == 0 || InterpreterNesting::Depth() <= g_deferredRunDepth;
+    return g_deferredRunDepth != 0 && InterpreterNesting::Depth() == g_deferredRunDepth;
 }
 
 void Defer(const CommandRun& run) {
@@ -24,21 +25,44 @@ void Defer(const CommandRun& run) {
     Form1->Timer1.SetEnabled(true);
 }
 
+void HoldWindowUntilDeferredRun() {
+    Form1->Cursor = TCursor::crHourGlass;
+    Form1->Enabled = false;
+    g_windowHeld = true;
+}
+
+void EndWindowHold() {
+    g_windowHeld = false;
+}
+
 void RunDeferredCommand() {
     TForm1& form = *Form1;
     // Timer1 can fire again inside the run when it opens a modal dialog; the outer run finishes
     // the work.
     if (g_deferredRunDepth != 0) return;
     const DeferredCall call = DeferredCommand;
-    const unsigned deferralsBefore = g_deferrals;
     struct Finish {
         TForm1& form;
         unsigned before;
         ~Finish() {
             g_deferredRunDepth = 0;
-            if (g_deferrals == before) form.Timer1.SetEnabled(false);
+            if (g_deferrals != before) {
+                // The run deferred a new call, which comes next; a page switch among them keeps
+                // the window waiting although the page build has enabled it.
+                if (g_windowHeld) {
+                    form.Enabled = false;
+                    form.Cursor = TCursor::crHourGlass;
+                }
+                return;
+            }
+            form.Timer1.SetEnabled(false);
+            if (g_windowHeld) {
+                g_windowHeld = false;
+                form.Enabled = true;
+                form.Cursor = TCursor::crDefault;
+            }
         }
-    } finish{form, deferralsBefore};
+    } finish{form, g_deferrals};
     g_deferredRunDepth = InterpreterNesting::Depth() + 1;
     RunCommand(call.Source, call.Line);
 }

@@ -2,8 +2,14 @@
 // Deferred execution. A command that would free the object whose handler is running (a page
 // switch, closing a panel page) or change the window style does its real work one tick of Timer1
 // later: its immediate run stores the call in DeferredCommand and enables Timer1; when Timer1
-// fires, vyvolej_pozdeji runs the stored call again, and that run, finding Timer1 enabled, does
-// the work. There is one slot: a second deferral before Timer1 fires replaces the first.
+// fires, vyvolej_pozdeji runs the stored call again, and in that run the command does the work.
+// There is one slot: a second deferral before Timer1 fires replaces the first, and only the
+// second runs.
+//
+// Only the run that vyvolej_pozdeji starts is the deferred run. A deferrable command anywhere
+// else defers, also while Timer1 is pending and also inside the deferred run (a start command of
+// the page a deferred "ns" builds), so the real work never happens under the handler of an
+// object it frees, nor in the middle of a page build.
 #include "commands/CommandTable.h"
 
 #include <cstdint>
@@ -17,13 +23,15 @@ struct DeferredCall {
 // The one slot.
 extern DeferredCall DeferredCommand;
 
-// True when a deferrable command should do its real work now: Timer1 is enabled (a deferral is
-// pending, or this is the deferred run itself). A command run from inside the deferred run (a
-// start command of the page a deferred "ns" is building) is deferred again instead, so it acts
-// after that page is complete.
+// True inside the run that vyvolej_pozdeji started (not in the runs nested in it).
 bool IsDeferredRun();
 // Stores the run's call in the slot and enables Timer1 (1 ms).
 void Defer(const CommandRun& run);
+// For "ns": disables the window with the hourglass until the page switch runs. When the switch's
+// deferral is replaced by another one, the deferred run that comes instead gives the window back.
+void HoldWindowUntilDeferredRun();
+// The deferred page switch takes the hold over (and gives the window back itself).
+void EndWindowHold();
 // The Timer1 handler's work: runs the stored call, then disables Timer1 unless that run deferred
 // a new call. Timer1 is disabled also when the run fails, so a failing command is not repeated.
 void RunDeferredCommand();

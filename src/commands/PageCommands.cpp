@@ -19,11 +19,11 @@ void Ns(CommandRun& run) {
     if (run.Field(1).empty()) return;
     TForm1& form = Form();
     if (!IsDeferredRun()) {
-        form.Cursor = TCursor::crHourGlass;
-        form.Enabled = false;
+        HoldWindowUntilDeferredRun();
         Defer(run);
         return;
     }
+    EndWindowHold();
     form.Cursor = TCursor::crHourGlass;
     form.ScreenCursor = TCursor::crHourGlass;
     struct Restore {
