@@ -3,6 +3,8 @@
 #include "ui/Cp1250.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -11,50 +13,67 @@ namespace {
 // from the front removes as much from both, so positions found in one address the other.
 class TwinCursor {
   public:
-    explicit TwinCursor(std::string_view line) : lower_(LowerCase(line) + '*'), written_(line) {}
+    TwinCursor(std::string_view line, std::string_view loweredWithStar)
+        : lower_(loweredWithStar), written_(line) {}
 
     std::string_view Lower() const { return std::string_view(lower_).substr(removed_); }
     std::string_view Written() const {
         return written_.substr(std::min(removed_, written_.size()));
     }
     void Remove(std::size_t count) { removed_ = std::min(removed_ + count, lower_.size()); }
-    void RemoveLeadingSpaces() {
-        const std::size_t spaces = Lower().find_first_not_of(' ');
-        Remove(spaces == std::string_view::npos ? Lower().size() : spaces);
+    // Returns how many it removed.
+    std::size_t RemoveLeadingSpaces() {
+        std::size_t spaces = Lower().find_first_not_of(' ');
+        if (spaces == std::string_view::npos) spaces = Lower().size();
+        Remove(spaces);
+        return spaces;
     }
 
   private:
-    std::string lower_;
+    std::string_view lower_;
     std::string_view written_;
     std::size_t removed_ = 0;
 };
 
 } // namespace
 
-// Positions below count from 1, as the line syntax is defined; 0 means "not found".
 TagLine ParseTagText(std::string_view line) {
-    TagLine items(1);
-    TwinCursor t(line);
+    return ParseTagText(line, LowerCase(line) + '*');
+}
+
+// Positions below count from 1, as the line syntax is defined; 0 means "not found".
+TagLine ParseTagText(std::string_view line, std::string_view loweredWithStar) {
+    TwinCursor t(line, loweredWithStar);
     t.RemoveLeadingSpaces();
-    if (!t.Lower().starts_with('<')) return items;
+    if (!t.Lower().starts_with('<')) return TagLine(1);
 
     std::size_t s = t.Lower().find(' ') + 1;
     if (s == 0) s = t.Written().size();
     if (s >= 2 && t.Lower()[s - 2] == '>') --s;
-    items[0] = t.Lower().substr(0, s - 1);
+    const std::string_view tag = t.Lower().substr(0, s - 1);
     t.Remove(s);
 
+    // The attributes are found first, as views, so that the result is allocated once at its
+    // final size: the document parses every line of the file.
+    thread_local std::vector<std::pair<std::string_view, std::string_view>> found;
+    found.clear();
     for (std::size_t eq = t.Lower().find("=\""); eq != std::string_view::npos;
          eq = t.Lower().find("=\"")) {
-        t.RemoveLeadingSpaces();
-        const std::size_t p = t.Lower().find("=\"") + 1;
-        std::string item(t.Lower().substr(0, p));
+        const std::size_t p = eq - t.RemoveLeadingSpaces() + 1;
+        const std::string_view name = t.Lower().substr(0, p);
         t.Remove(p + 1);
         std::size_t q = t.Lower().find('"') + 1;
         if (q == 0) q = t.Written().size();
-        item += t.Written().substr(0, q > 0 ? q - 1 : 0);
+        found.emplace_back(name, t.Written().substr(0, q > 0 ? q - 1 : 0));
         t.Remove(q);
-        items.push_back(std::move(item));
+    }
+
+    TagLine items(found.size() + 1);
+    items[0] = tag;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const auto& [name, value] = found[i];
+        items[i + 1].reserve(name.size() + value.size());
+        items[i + 1].append(name).append(value);
     }
     return items;
 }

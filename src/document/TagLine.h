@@ -12,6 +12,9 @@ using TagLine = std::vector<std::string>;
 // double quotes; a value missing its closing quote runs to the line's end minus one character;
 // anything else is ignored or becomes part of the next name.
 TagLine ParseTagText(std::string_view line);
+// The same, for a caller that has the line lowercased already: loweredWithStar is
+// LowerCase(line) followed by one "*".
+TagLine ParseTagText(std::string_view line, std::string_view loweredWithStar);
 
 // The value of the first attribute named so, ignoring letter case; empty when there is none. The
 // name of an item is what stands before its first "=".

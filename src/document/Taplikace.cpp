@@ -8,12 +8,29 @@
 #include "ui/Dialogs.h"
 #include "ui/Errors.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
-constexpr std::string_view kIncludeMarker = "<vlozstranu";
-constexpr std::string_view kPageOpen = "<page";
-constexpr std::string_view kPageClose = "</page";
 constexpr std::string_view kComment = "//";
+
+// The markers a line may contain, in any letter case and anywhere in it.
+enum Marker : unsigned { kInclude = 1, kPageOpen = 2, kPageClose = 4 };
+constexpr std::pair<std::string_view, Marker> kMarkers[] = {
+    {"<vlozstranu", kInclude}, {"<page", kPageOpen}, {"</page", kPageClose}};
+
+// The markers in a lowercased line, found in one pass over its "<".
+unsigned MarkersIn(std::string_view lower) {
+    unsigned found = 0;
+    for (std::size_t at = lower.find('<'); at != std::string_view::npos;
+         at = lower.find('<', at + 1)) {
+        for (const auto& [text, marker] : kMarkers) {
+            if (lower.substr(at).starts_with(text)) found |= marker;
+        }
+    }
+    return found;
+}
 
 // A line inserted by an inclusion waits here until the index pass reaches it; it remembers the
 // inclusion that brought it, so that an inclusion that would repeat itself forever is seen.
@@ -28,6 +45,25 @@ struct Inclusion {
     int page;
     int parent;
 };
+
+// LowerChar as a table the index pass can inline.
+const std::array<char, 256>& LowerTable() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = LowerChar(static_cast<char>(b));
+        return t;
+    }();
+    return table;
+}
+
+// A line of the file as the document keeps it: unscrambled, without its comment.
+std::string CleanLine(std::string_view line, bool scrambled) {
+    if (!scrambled) return std::string(line.substr(0, line.find(kComment)));
+    std::string clean = UnscrambleLine(line);
+    clean.resize(std::min(clean.size(), clean.find(kComment)));
+    return clean;
+}
 
 std::string DocumentName(std::string_view fileName) {
     return fileName.empty() ? "Definiční soubor" : "Definiční soubor " + QuotedName(fileName);
@@ -49,41 +85,44 @@ Taplikace Taplikace::FromText(std::string_view text, const DocumentLimits& limit
 void Taplikace::Build(std::string_view text, std::string_view fileName,
                       const DocumentLimits& limits) {
     PageNames.assign(1, std::string());
-    std::vector<std::string> source = SplitLines(text);
+    LineReader source(text);
     Side = "vpravo";
+    const bool lineScrambled = IsLineScrambled(text);
 
-    const bool lineScrambled = !source.empty() && IsLineScrambled(source.front());
-    std::size_t textBytes = 0;
-    for (std::string& line : source) {
-        if (lineScrambled) line = UnscrambleLine(line);
-        if (const std::size_t comment = line.find(kComment); comment != std::string::npos)
-            line.resize(comment);
-        textBytes += line.size();
-    }
-    Lines.reserve(source.size());
-    TagLines.reserve(source.size());
-    LineStates.reserve(source.size());
+    // Room for some inclusion too; the states, the largest per line, are made once at the end.
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    Lines.reserve(breaks + breaks / 8 + 16);
+    TagLines.reserve(breaks + breaks / 8 + 16);
+    std::size_t textBytes = text.size();
 
     // Lines inserted after the current one are processed before the rest of the file; the
     // last inserted comes first, so a stack gives the order of insertion at n + 1.
     std::vector<PendingLine> pending;
     std::vector<Inclusion> inclusions;
-    std::size_t nextSource = 0;
     int pageCounter = 0;
-    while (nextSource < source.size() || !pending.empty()) {
+    std::string lower;
+    std::string_view sourceLine;
+    while (!pending.empty() || source.Next(sourceLine)) {
         int inclusion = -1;
         if (pending.empty()) {
-            Lines.push_back(std::move(source[nextSource++]));
+            Lines.push_back(CleanLine(sourceLine, lineScrambled));
         } else {
             Lines.push_back(std::move(pending.back().text));
             inclusion = pending.back().inclusion;
             pending.pop_back();
         }
         const int n = static_cast<int>(Lines.size()) - 1;
-        ParseTagLine(n);
-        const std::string lower = LowerCase(Lines[n]);
+        // One lowercased copy serves the tag line and the markers.
+        const std::string& line = Lines[n];
+        lower.resize(line.size());
+        std::transform(line.begin(), line.end(), lower.begin(), [&table = LowerTable()](char c) {
+            return table[static_cast<unsigned char>(c)];
+        });
+        lower.push_back('*');
+        TagLines.push_back(ParseTagText(line, lower));
 
-        if (lower.find(kIncludeMarker) != std::string::npos) {
+        const unsigned markers = MarkersIn(lower);
+        if (markers & kInclude) {
             const int page = PageByName(GetAttr(n, "pagename"));
             const int first = page > 0 ? PageRange[page].First + 1 : 0;
             const int last = page > 0 ? PageRange[page].Last - 1 : -1;
@@ -95,8 +134,7 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
                                            " se vkládá sama do sebe.");
                     }
                 }
-                const std::size_t lines = Lines.size() + pending.size() +
-                                          (source.size() - nextSource) + (last - first + 1);
+                const std::size_t lines = Lines.size() + pending.size() + (last - first + 1);
                 for (int i = first; i <= last; ++i)
                     textBytes += Lines[i].size();
                 if (lines > limits.MaxLines || textBytes > limits.MaxTextBytes) {
@@ -110,7 +148,7 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
                     pending.push_back({Lines[i], static_cast<int>(inclusions.size()) - 1});
             }
         }
-        if (lower.find(kPageOpen) != std::string::npos) {
+        if (markers & kPageOpen) {
             ++pageCounter;
             if (pageCounter > kPageWarningAbove) ShowMessageUtf8("Překročen max. počet stran !!");
             if (pageCounter <= kMaxPages) {
@@ -119,10 +157,10 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
             }
         }
         // A closing line before any page, or of a page past the index, has nowhere to go.
-        if (lower.find(kPageClose) != std::string::npos && pageCounter >= 1 &&
-            pageCounter <= kMaxPages)
+        if ((markers & kPageClose) && pageCounter >= 1 && pageCounter <= kMaxPages)
             PageRange[pageCounter].Last = n;
     }
+    LineStates.assign(Lines.size(), LineState());
 }
 
 void Taplikace::ParseTagLine(int n) {

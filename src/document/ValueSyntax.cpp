@@ -62,8 +62,9 @@ std::optional<TColor> ParseColor(std::string_view text) {
     if (!text.starts_with('#')) return ParseInteger(text);
     if (text.size() < 7) return std::nullopt;
     // #RRGGBB becomes $BBGGRR: blue is the high byte of a colour number.
-    const std::string swapped = "$" + std::string(text.substr(5, 2)) +
-                                std::string(text.substr(3, 2)) + std::string(text.substr(1, 2));
+    std::string swapped = "$";
+    for (std::size_t at : {5, 3, 1})
+        swapped.append(text.substr(at, 2));
     return ParseInteger(swapped);
 }
 
