@@ -109,6 +109,11 @@ std::string ScrambleContent(std::string_view name, std::string_view plain) {
         out.append(plain.substr(kPictureBlock));
         out.append(plain.substr(0, kPictureBlock));
     } else {
+        if (plain.size() + kScrambleMarker.size() > kWorkingBufferSize) {
+            throw SibrenaError("Soubor " + QuotedName(name) + " je na zašifrování příliš velký: " +
+                               std::to_string(plain.size()) + " bajtů, nejvýše " +
+                               std::to_string(kWorkingBufferSize - kScrambleMarker.size()) + ".");
+        }
         out = ScrambleLine(plain);
     }
     out.append(kScrambleMarker);
@@ -126,7 +131,8 @@ std::string UnscrambleContent(std::string_view name, std::string_view scrambled)
 }
 
 std::string ScrambleDefinitionLines(std::string_view plain) {
-    std::string text = plain.starts_with(' ') ? std::string(plain) : " " + std::string(plain);
+    std::string text(plain.starts_with(' ') ? 0 : 1, ' ');
+    text += plain;
     int line = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);

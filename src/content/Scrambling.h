@@ -42,7 +42,8 @@ void UnscrambleStream(std::string_view name, MemoryStream& stream);
 std::string UnscrambleLine(std::string_view text);
 
 // The author's side; each is the exact inverse of the loader's.
-// Throws SibrenaError for a picture shorter than kPictureBlock.
+// Throws SibrenaError for a picture shorter than kPictureBlock and for a text that would not fit
+// the loader's working buffer.
 std::string ScrambleContent(std::string_view name, std::string_view plain);
 // The original file back, without the picture's moved block. Throws SibrenaError when the
 // bytes carry no marker or a picture is too short.

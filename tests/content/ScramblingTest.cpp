@@ -50,6 +50,13 @@ TEST(Scrambling, AuthorSideRefusesWhatTheFormatCannotHold) {
                   ScrambleContent("mala.gif", std::string(kPictureBlock - 1, 'g'));
               }).find("„mala.gif“"),
               std::string::npos);
+    EXPECT_NE(ErrorOf([] {
+                  ScrambleContent("velky.txt", std::string(kWorkingBufferSize - 4, 't'));
+              }).find("příliš velký"),
+              std::string::npos);
+    EXPECT_EQ(
+        ErrorOf([] { ScrambleContent("akorat.txt", std::string(kWorkingBufferSize - 5, 't')); }),
+        "");
     EXPECT_NE(ErrorOf([] { UnscrambleContent("a.txt", "plain"); }).find("není zašifrovaný"),
               std::string::npos);
     EXPECT_NE(ErrorOf([] { UnscrambleContent("a.gif", "short<%C#>"); }).find("poškozený"),
