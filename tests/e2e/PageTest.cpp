@@ -215,16 +215,15 @@ TEST(Pages, TextLayoutFromAttributesAndFiles) {
 TEST(Pages, EventBindingHintsCursorsAndDragging) {
     TitleFixture t;
     t.WriteImage("obr/a.bmp", Solid(20, 20, Qt::green), "BMP");
-    t
-        .WriteDefinition(
-            "<page pagename=\"a\">\n"
-            "<img src=\"obr/a.bmp\" onclick=\"onobr-x\" onover=\"onobr-x\" cursor=\"Hand\">\n" // 1
-            "<img src=\"obr/a.bmp\" onclick=\"ukaz\" ondown=\"ukaz\" onup=\"ukaz\" "
-            "presouvani=\"ON\">\n"                                                          // 2
-            "<text obsah=\"t\" onover=\"texton-b\" onout=\"textoff-b\" hint=\"staytop\">\n" // 3
-            "<panel onmove=\"ukaz\" hint=\"Nápověda\" presouvani=\"onspecialni1\">\n"       // 4
-            "<img src=\"obr/a.bmp\">\n"                                                     // 5
-            "</page>\n");
+    t.WriteDefinition(
+        "<page pagename=\"a\">\n"
+        "<img src=\"obr/a.bmp\" onclick=\"onobr-x\" onover=\"onobr-x\" cursor=\"Hand\">\n" // 1
+        "<img src=\"obr/a.bmp\" onclick=\"ukaz\" ondown=\"ukaz\" onup=\"ukaz\" "
+        "presouvani=\"ON\">\n"                                                          // 2
+        "<text obsah=\"t\" onover=\"texton-b\" onout=\"textoff-b\" hint=\"staytop\">\n" // 3
+        "<panel onmove=\"ukaz\" hint=\"Nápověda\" presouvani=\"onspecialni1\">\n"       // 4
+        "<img src=\"obr/a.bmp\">\n"                                                     // 5
+        "</page>\n");
     const PlayerRun run = RunPlayer(t.Dir(), "dump {dump}\n");
     ASSERT_EQ(run.ExitCode, 0);
     auto handlers = [&](int n) {
@@ -283,4 +282,49 @@ TEST(Pages, DraggingTheStripMovesTheWindow) {
     EXPECT_EQ(run.Dump["window"]["left"].toInt(), 50);
     EXPECT_EQ(run.Dump["window"]["top"].toInt(), 20);
     EXPECT_EQ(run.Dump["window"]["cursor"].toString(), "hand");
+}
+
+TEST(Pages, StoreySpecimensSitRelativeToTheKeyAndTwinsCopyTheirOriginal) {
+    TitleFixture t;
+    t.WriteImage("les/klic.bmp", Solid(300, 200, Qt::yellow), "BMP");
+    t.WriteImage("les/buk.bmp", Solid(40, 30, Qt::darkGreen), "BMP");
+    t.WriteImage("les/a.bmp", Solid(40, 20, Qt::green), "BMP");
+    t.Write("dolnitok/sip2.gif", MakeGif({Solid(5, 5, Qt::red)}, 100), true);
+    t.WriteDefinition(
+        "<page pagename=\"les\">\n"
+        "<lesnipatra src=\"les/klic.bmp\" pozice=\"100,100\">\n" // 1
+        "<zastupcepatra src=\"les/buk.bmp\" pozice=\"10,10\" druh=\"3\" vrstva=\"$2\" "
+        "sipka=\"2\">\n" // 2
+        "<zastupcepatra src=\"les/buk.bmp\" pozice=\"0,0\" druh=\"1\" vrstva=\"1\" "
+        "velikost=\"20,20\">\n"                                                       // 3
+        "<img src=\"les/a.bmp\" pozice=\"30,40\" velikost=\"25,15\" name1=\"zd5\">\n" // 4
+        "<img src=\"les/a.bmp\" name1=\"d5\" name2=\"autovelikost\">\n"               // 5
+        "<zastupcepresun src=\"les/a.bmp\" promena=\"14,9\">\n"                       // 6
+        "</page>\n");
+    const PlayerRun run = RunPlayer(t.Dir(), "shot {dir}/shot.png\ndump {dump}\n");
+    ASSERT_EQ(run.ExitCode, 0);
+    const QJsonObject& d = run.Dump;
+    EXPECT_TRUE(d["messages"].toArray().isEmpty()) << run.StdErr.toStdString();
+    const QJsonObject key = ControlsOfLine(d, 1).value(0);
+    EXPECT_FALSE(key["visible"].toBool());
+    EXPECT_TRUE(key["handlers"].toObject().isEmpty());
+    EXPECT_EQ(d["lineStates"]["1"].toArray()[1].toInt(), 100); // reference X, Y
+    const QJsonObject spec = ControlsOfLine(d, 2).value(0);
+    EXPECT_EQ(spec["left"].toInt(), 107);
+    EXPECT_EQ(spec["top"].toInt(), 110);
+    EXPECT_EQ(spec["width"].toInt(), 58);
+    EXPECT_EQ(spec["cursor"].toString(), "hand");
+    EXPECT_EQ(d["lineStates"]["2"].toArray()[13].toInt(), 3); // state = druh
+    EXPECT_EQ(d["lineStates"]["2"].toArray()[14].toInt(), 2); // layer = vrstva
+    EXPECT_EQ(ControlsOfLine(d, 3).value(0)["width"].toInt(), 38);
+    const QJsonObject twin = ControlsOfLine(d, 5).value(0);
+    EXPECT_EQ(twin["left"].toInt(), 840);
+    EXPECT_EQ(twin["top"].toInt(), 83);
+    EXPECT_EQ(twin["width"].toInt(), 28);
+    EXPECT_EQ(twin["height"].toInt(), 15);
+    EXPECT_EQ(d["lineStates"]["6"].toArray()[13].toInt(), 9); // promena comes after the reset
+    const QImage shot(QString::fromStdString(t.Path("shot.png")));
+    EXPECT_EQ(shot.pixelColor(107, 110), QColor(Qt::red));       // the arrow in the corner
+    EXPECT_EQ(shot.pixelColor(111, 120), QColor(Qt::darkGreen)); // the specimen after its margin
+    EXPECT_EQ(shot.pixelColor(108, 125), QColor(Qt::white));     // the left margin
 }
