@@ -119,6 +119,11 @@ TEST(DemoWalk, InteractionsChangeTheDump) {
              EXPECT_TRUE(font["underline"].toBool());
              EXPECT_EQ(font["color"].toString(), "#0a7fc1");
          }},
+        {"the kingfisher says hello", "click 340 220\n",
+         [](const QJsonObject& d) {
+             EXPECT_TRUE(ShownStartingWith(d, "Ahoj!"));
+             EXPECT_TRUE(Picture(d, 240, 80)["visible"].toBool());
+         }},
         {"the menu switches pages", "click 150 280\nadvance 20\n",
          [](const QJsonObject& d) { EXPECT_EQ(d["page"]["name"].toString(), "pramen"); }},
         {"drops fill the well to the top and show the badge",

@@ -268,4 +268,19 @@ void WriteControls(const TitleDir& title) {
         paint::Card(painter, QRectF(4, 4, 350, 490), QColor(255, 253, 245, 215));
     }
     title.Save(card, "obr/ovladani/menu.png");
+
+    // The kingfisher's speech bubble on the title page; its tail points left at the bird.
+    QImage bubble = paint::Blank(240, 80);
+    {
+        QPainter painter;
+        paint::Begin(painter, bubble);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(14, 2, 224, 74), 16, 16);
+        QPainterPath tail;
+        tail.addPolygon(QPolygonF({QPointF(2, 44), QPointF(20, 30), QPointF(20, 52)}));
+        painter.setPen(QPen(QColor(29, 78, 117), 2));
+        painter.setBrush(QColor(255, 255, 255, 240));
+        painter.drawPath(shape.united(tail));
+    }
+    title.Save(bubble, "obr/uvod/bublina.png");
 }
