@@ -295,7 +295,7 @@ TEST(Pages, StoreySpecimensSitRelativeToTheKeyAndTwinsCopyTheirOriginal) {
         "<lesnipatra src=\"les/klic.bmp\" pozice=\"100,100\">\n" // 1
         "<zastupcepatra src=\"les/buk.bmp\" pozice=\"10,10\" druh=\"3\" vrstva=\"$2\" "
         "sipka=\"2\">\n" // 2
-        "<zastupcepatra src=\"les/buk.bmp\" pozice=\"0,0\" druh=\"1\" vrstva=\"1\" "
+        "<zastupcepatra src=\"les/buk.bmp\" pozice=\"200,0\" druh=\"1\" vrstva=\"1\" "
         "velikost=\"20,20\">\n"                                                       // 3
         "<img src=\"les/a.bmp\" pozice=\"30,40\" velikost=\"25,15\" name1=\"zd5\">\n" // 4
         "<img src=\"les/a.bmp\" name1=\"d5\" name2=\"autovelikost\">\n"               // 5
