@@ -85,14 +85,32 @@ TEST(LoadPicture, DecodesEachFormatIntoTheLoadersPictures) {
     EXPECT_EQ(loader.Bitmap.Image(), opaque);
 }
 
-TEST(LoadPicture, ScrambledPictureDecodesToThePlainOne) {
+TEST(LoadPicture, ScrambledPicturesDecodeLikeThePlainOnes) {
+    QImage large(40, 30, QImage::Format_RGB32);
+    large.fill(qRgb(90, 60, 30));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"s.png", Encoded(Sample(), "PNG")},
+        {"s.bmp", Encoded(Sample(), "BMP")},
+        {"s.jpg", Encoded(large, "JPG")},
+        {"s.gif", Fixture("two-frames.gif")},
+    };
     TempTitle title;
-    const std::string png = Encoded(Sample(), "PNG");
-    title.Write("s.png", ScrambleContent("s.png", png));
-    Tbuffik loader(title.Path());
-    loader.LoadPicture("s.png");
-    EXPECT_EQ(loader.Content.Size(), png.size() + kPictureBlock);
-    EXPECT_EQ(loader.Png.Image(), Sample());
+    Tbuffik plain(title.Path() / "plain");
+    Tbuffik scrambled(title.Path() / "scrambled");
+    for (const auto& c : cases) {
+        title.Write(std::string("plain/") + c.name, c.bytes);
+        title.Write(std::string("scrambled/") + c.name, ScrambleContent(c.name, c.bytes));
+        plain.LoadPicture(c.name);
+        scrambled.LoadPicture(c.name);
+        // The moved block stays behind the picture, where the decoder does not look.
+        EXPECT_EQ(scrambled.Content.Size(), c.bytes.size() + kPictureBlock) << c.name;
+        EXPECT_EQ(scrambled.Bitmap.Image(), plain.Bitmap.Image()) << c.name;
+    }
+    EXPECT_EQ(scrambled.Png.Image(), Sample());
+    EXPECT_EQ(scrambled.Gif.Gif()->Frames, plain.Gif.Gif()->Frames);
 }
 
 TEST(LoadPicture, NameWithoutPictureExtensionLeavesAnEmptyBitmap) {
