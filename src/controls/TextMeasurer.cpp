@@ -2,7 +2,7 @@
 
 #include "ui/Cp1250.h"
 
-FontTextMeasurer::FontTextMeasurer(const QFont& font) : metrics_(font) {
+FontTextMeasurer::FontTextMeasurer(const QFont& font) : metrics_(font), cell_(CellMetricsOf(font)) {
     advances_.fill(-1);
 }
 

@@ -2,6 +2,8 @@
 // What the justified label needs from a font: widths of one-line texts, the width of every prefix
 // and the line height. The label uses the metrics of its font; tests use fixed widths per
 // character so that every expected position is exact.
+#include "ui/CellMetrics.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <array>
@@ -27,13 +29,15 @@ class FontTextMeasurer : public TextMeasurer {
 
     int TextWidth(std::string_view text) const override;
     std::vector<int> PrefixWidths(std::string_view text) const override;
-    int TextHeight(std::string_view) const override { return metrics_.height(); }
-    int Ascent() const { return metrics_.ascent(); }
+    // The classic cell of the font, accents over capitals included.
+    int TextHeight(std::string_view) const override { return cell_.CellHeight(); }
+    int Ascent() const { return cell_.Ascent; }
 
   private:
     int Advance(char c) const;
 
     QFontMetrics metrics_;
+    CellMetrics cell_;
     // Advance of each code page 1250 byte; -1 until it is first needed.
     mutable std::array<int, 256> advances_;
 };

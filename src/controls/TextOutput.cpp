@@ -1,13 +1,14 @@
 #include "controls/TextOutput.h"
 
+#include "ui/CellMetrics.h"
 #include "ui/Cp1250.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 PainterTextOutput::PainterTextOutput(QPainter& painter, const QFont& font, TColor background)
-    : painter_(painter), font_(font), background_(background),
-      ascent_(QFontMetrics(font).ascent()) {}
+    : painter_(painter), font_(font), background_(background), ascent_(CellMetricsOf(font).Ascent) {
+}
 
 void PainterTextOutput::TextOut(int x, int y, unsigned options, const TRect& rect,
                                 std::string_view text, std::span<const int> advances,

@@ -1,7 +1,7 @@
 #include "ui/TFont.h"
 
-#include <QFontMetricsF>
-#include <QHash>
+#include "ui/CellMetrics.h"
+
 #include <cmath>
 
 TFont::TFont() = default;
@@ -58,20 +58,9 @@ void TFont::SetCharset(int charset) {
 }
 
 namespace {
-// Pixel size whose ascent plus descent is the wanted cell height, found from the metrics of a
-// reference size (font metrics scale linearly).
+// Pixel size whose cell (ascent plus descent) is the wanted height; the metrics scale linearly.
 int PixelSizeForCell(const QFont& base, int cell) {
-    static QHash<QString, double> ratio;
-    const QString key = base.family() + (base.bold() ? "/b" : "/r") + (base.italic() ? "i" : "");
-    auto it = ratio.find(key);
-    if (it == ratio.end()) {
-        QFont probe(base);
-        probe.setPixelSize(100);
-        const QFontMetricsF m(probe);
-        const double r = (m.ascent() + m.descent()) / 100.0;
-        it = ratio.insert(key, r > 0.1 ? r : 1.0);
-    }
-    return std::max(1, static_cast<int>(std::lround(cell / it.value())));
+    return std::max(1, static_cast<int>(std::lround(cell / CellToPixelRatio(base))));
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "ui/TLabel.h"
 
 #include "ui/Cp1250.h"
+#include "ui/LabelText.h"
 #include "ui/TWinControl.h"
 
-#include <QFontMetrics>
 #include <QJsonObject>
 #include <QPainter>
 
@@ -39,52 +39,27 @@ void TLabel::SetAutoSize(bool on) {
     AdjustBounds();
 }
 
-int LabelTextFlags(TAlignment a, TTextLayout l, bool wordWrap, bool showAccel) {
-    int flags = 0;
-    switch (a) {
-    case TAlignment::taLeftJustify:
-        flags |= Qt::AlignLeft;
-        break;
-    case TAlignment::taRightJustify:
-        flags |= Qt::AlignRight;
-        break;
-    case TAlignment::taCenter:
-        flags |= Qt::AlignHCenter;
-        break;
-    }
-    switch (l) {
-    case TTextLayout::tlTop:
-        flags |= Qt::AlignTop;
-        break;
-    case TTextLayout::tlCenter:
-        flags |= Qt::AlignVCenter;
-        break;
-    case TTextLayout::tlBottom:
-        flags |= Qt::AlignBottom;
-        break;
-    }
-    if (wordWrap) flags |= Qt::TextWordWrap;
-    flags |= showAccel ? Qt::TextShowMnemonic : 0;
-    flags |= Qt::TextExpandTabs;
-    return flags;
-}
-
 void TLabel::AdjustBounds() {
     if (!autoSize_) return;
     // An empty caption (or a lone accelerator mark) measures as one blank, as the classic label
     // does.
     std::string text = caption_;
     if (text.empty() || (ShowAccelChar && text == "&")) text += ' ';
-    const QFontMetrics m(Font.ToQFont());
-    const int flags =
-        LabelTextFlags(TAlignment::taLeftJustify, TTextLayout::tlTop, wordWrap_, ShowAccelChar);
-    const QRect box =
-        wordWrap_ ? QRect(0, 0, std::max(1, Width), 100000) : QRect(0, 0, 100000, 100000);
-    const QRect r = m.boundingRect(box, flags, Cp1250ToQString(text));
-    const int newWidth = wordWrap_ ? Width : r.width();
+    const QSize size =
+        MeasureLabelText(Cp1250ToQString(text), Font.ToQFont(), Width, TextOptions());
+    const int newWidth = wordWrap_ ? Width : size.width();
     if (alignment_ == TAlignment::taRightJustify) Left += Width - newWidth;
     Width = newWidth;
-    Height = r.height();
+    Height = size.height();
+}
+
+LabelTextOptions TLabel::TextOptions() const {
+    LabelTextOptions o;
+    o.Alignment = alignment_;
+    o.Layout = layout_;
+    o.WordWrap = wordWrap_;
+    o.ShowAccelChar = ShowAccelChar;
+    return o;
 }
 
 TColor TLabel::EffectiveColor() const {
@@ -98,10 +73,8 @@ void TLabel::Paint(QPainter& painter) {
 }
 
 void TLabel::DrawText(QPainter& painter) {
-    painter.setFont(Font.ToQFont());
-    painter.setPen(ToQColor(Enabled ? Font.Color() : clGray));
-    painter.drawText(ClientRect(), LabelTextFlags(alignment_, layout_, wordWrap_, ShowAccelChar),
-                     Cp1250ToQString(caption_));
+    DrawLabelText(painter, ClientRect(), Cp1250ToQString(caption_), Font.ToQFont(),
+                  ToQColor(Enabled ? Font.Color() : clGray), TextOptions());
 }
 
 void TLabel::Describe(QJsonObject& out) const {

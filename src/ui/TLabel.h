@@ -41,6 +41,7 @@ class TLabel : public TControl {
     // Draws the text inside the client rectangle.
     virtual void DrawText(QPainter& painter);
     TColor EffectiveColor() const;
+    struct LabelTextOptions TextOptions() const;
 
     std::string caption_;
     TAlignment alignment_ = TAlignment::taLeftJustify;
@@ -48,6 +49,3 @@ class TLabel : public TControl {
     bool wordWrap_ = false;
     bool autoSize_ = true;
 };
-
-// Flags of QPainter::drawText for a label's alignment, layout and word wrap.
-int LabelTextFlags(TAlignment a, TTextLayout l, bool wordWrap, bool showAccel);

@@ -1,6 +1,7 @@
 #include "controls/TJstLabel.h"
 
 #include "FakeText.h"
+#include "ui/CellMetrics.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -36,7 +37,7 @@ TEST(TJstLabel, StartsWrappedWithoutAutoSize) {
     EXPECT_TRUE(label.WordWrap());
     EXPECT_FALSE(label.AutoSize());
     // Word wrap is switched on while auto size is still on, which sizes the label to one line.
-    EXPECT_EQ(label.Height, QFontMetrics(label.Font.ToQFont()).height());
+    EXPECT_EQ(label.Height, CellMetricsOf(label.Font.ToQFont()).CellHeight());
     EXPECT_EQ(label.Width, 65);
 }
 
@@ -201,7 +202,7 @@ TEST(TJstLabel, JustifiedLinesFillTheWidthInTheRealFont) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int right =
             std::accumulate(out.calls[i].advances.begin(), out.calls[i].advances.end(), 0);
-        EXPECT_EQ(out.calls[i].y, QFontMetrics(font).height() * static_cast<int>(i));
+        EXPECT_EQ(out.calls[i].y, CellMetricsOf(font).CellHeight() * static_cast<int>(i));
         if (lines[i].Gaps > 0) {
             ++justified;
             EXPECT_GE(right, label.Width - 1) << lines[i].LineText;

@@ -1,4 +1,5 @@
 // Code page 1250 text, font heights and label sizing.
+#include "ui/CellMetrics.h"
 #include "ui/Cp1250.h"
 #include "ui/TFont.h"
 #include "ui/TLabel.h"
@@ -23,9 +24,12 @@ TEST(FontHeight, NegativeIsPixelSizeAndPositiveIsTheCellHeight) {
     EXPECT_EQ(f.ToQFont().pixelSize(), 20);
     for (int cell : {16, 24, 40}) {
         f.SetHeight(cell);
-        const QFontMetrics m(f.ToQFont());
-        EXPECT_NEAR(m.ascent() + m.descent(), cell, 1) << cell;
+        EXPECT_NEAR(CellMetricsOf(f.ToQFont()).CellHeight(), cell, 1) << cell;
     }
+    // The cell reaches over the carons of capitals (hinting may add a pixel).
+    f.SetHeight(-24);
+    const int caronTop = -QFontMetrics(f.ToQFont()).boundingRect(QString::fromUtf8("Ž")).top();
+    EXPECT_GE(CellMetricsOf(f.ToQFont()).Ascent, caronTop - 2);
 }
 
 TEST(Label, AutoSizeFollowsTheTextAndRightAlignmentKeepsTheRightEdge) {
