@@ -39,10 +39,10 @@ TEST(WindowCommands, PictureViewerCentresAndClosesOnClick) {
         PlayerFixture f;
         f.Picture("velky.bmp", c.width, c.height, Qt::red);
         f.Start("<page pagename=\"p\">\n</page>\n");
-        TImage* old = f.form->Image2.get();
+        const WeakRef<TImage> old(f.form->Image2.get());
         f.Run("zf-velky.bmp");
         TImage& picture = *f.form->Image2;
-        EXPECT_NE(&picture, old) << "a new picture control";
+        EXPECT_FALSE(old) << "the old picture control is gone; a new one took its place";
         EXPECT_EQ(picture.Parent(), f.form->Panel1.get());
         EXPECT_EQ(picture.BoundsRect(), QRect(c.left, c.top, c.width, c.height));
         EXPECT_EQ(picture.Canvas().Pixel(c.width / 2, c.height / 2), clRed);
