@@ -25,16 +25,24 @@ constexpr FlashTimerRow kFlashTimers[] = {
     {"wait", 25, "Timer3Wait", &TForm1::Timer3Wait, true},
 };
 
+// Creates the line's label of either kind and records it in the line's state.
+template <class Label>
+Label& NewLabel(BuildLine& line, int (Tstrana::*create)(),
+                std::vector<std::unique_ptr<Label>> Tstrana::*array, std::int32_t kind) {
+    Tstrana& page = line.Page();
+    const int index = (page.*create)();
+    Label& label = *(page.*array)[index];
+    line.State().Set(LineState::ObjectIndex, index);
+    line.State().Set(LineState::Kind, kind);
+    label.Tag = line.n;
+    label.BringToFront();
+    return label;
+}
+
 } // namespace
 
 void BuildText(BuildLine& line) {
-    Tstrana& page = line.Page();
-    const int index = page.CreateLabel();
-    TLabel& label = *page.Labels[index];
-    line.State().Set(LineState::ObjectIndex, index);
-    line.State().Set(LineState::Kind, LineState::KindLabel);
-    label.Tag = line.n;
-    label.BringToFront();
+    TLabel& label = NewLabel(line, &Tstrana::CreateLabel, &Tstrana::Labels, LineState::KindLabel);
     LayoutText(line.doc, label, line.n);
     BindEvents(line.doc, label, line.n);
     label.SetParent(&line.parent);
@@ -44,13 +52,8 @@ void BuildText(BuildLine& line) {
 }
 
 void BuildJustifiedText(BuildLine& line) {
-    Tstrana& page = line.Page();
-    const int index = page.CreateJustifiedLabel();
-    TJstLabel& label = *page.JustifiedLabels[index];
-    line.State().Set(LineState::ObjectIndex, index);
-    line.State().Set(LineState::Kind, LineState::KindJustifiedLabel);
-    label.Tag = line.n;
-    label.BringToFront();
+    TJstLabel& label = NewLabel(line, &Tstrana::CreateJustifiedLabel, &Tstrana::JustifiedLabels,
+                                LineState::KindJustifiedLabel);
     LayoutJustifiedText(line.doc, label, line.n);
     BindEvents(line.doc, label, line.n);
     label.SetParent(&line.parent);

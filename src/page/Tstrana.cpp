@@ -20,21 +20,24 @@ int Tstrana::CreateImage() {
     return Append(Images, "Images");
 }
 
-int Tstrana::CreateLabel() {
-    const int index = Append(Labels, "Labels");
-    TLabel& label = *Labels[index];
+namespace {
+// Labels of both kinds start in black Tahoma, Central European character set.
+void SetLabelFont(TLabel& label) {
     label.Font.SetCharset(238);
     label.Font.SetName("Tahoma");
     label.Font.SetColor(clBlack);
+}
+} // namespace
+
+int Tstrana::CreateLabel() {
+    const int index = Append(Labels, "Labels");
+    SetLabelFont(*Labels[index]);
     return index;
 }
 
 int Tstrana::CreateJustifiedLabel() {
     const int index = Append(JustifiedLabels, "JustifiedLabels");
-    TJstLabel& label = *JustifiedLabels[index];
-    label.Font.SetCharset(238);
-    label.Font.SetName("Tahoma");
-    label.Font.SetColor(clBlack);
+    SetLabelFont(*JustifiedLabels[index]);
     return index;
 }
 
