@@ -56,7 +56,6 @@ PlayerRun RunPlayer(const std::string& titleDir, const std::string& script,
     args << extra;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
     p.setProcessEnvironment(env);
     p.start(QString(SIBRENA_BINARY_DIR) + "/sibrena", args);
     p.waitForFinished(120000);
