@@ -309,11 +309,11 @@ TEST(Pages, StoreySpecimensSitRelativeToTheKeyAndTwinsCopyTheirOriginal) {
     EXPECT_FALSE(key["visible"].toBool());
     EXPECT_TRUE(key["handlers"].toObject().isEmpty());
     EXPECT_EQ(d["lineStates"]["1"].toArray()[1].toInt(), 100); // reference X, Y
-    const QJsonObject spec = ControlsOfLine(d, 2).value(0);
-    EXPECT_EQ(spec["left"].toInt(), 107);
-    EXPECT_EQ(spec["top"].toInt(), 110);
-    EXPECT_EQ(spec["width"].toInt(), 58);
-    EXPECT_EQ(spec["cursor"].toString(), "hand");
+    const QJsonObject specimen = ControlsOfLine(d, 2).value(0);
+    EXPECT_EQ(specimen["left"].toInt(), 107);
+    EXPECT_EQ(specimen["top"].toInt(), 110);
+    EXPECT_EQ(specimen["width"].toInt(), 58);
+    EXPECT_EQ(specimen["cursor"].toString(), "hand");
     EXPECT_EQ(d["lineStates"]["2"].toArray()[13].toInt(), 3); // state = druh
     EXPECT_EQ(d["lineStates"]["2"].toArray()[14].toInt(), 2); // layer = vrstva
     EXPECT_EQ(ControlsOfLine(d, 3).value(0)["width"].toInt(), 38);
