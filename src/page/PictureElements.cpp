@@ -91,14 +91,18 @@ void BuildPicture(BuildLine& line) {
         const NumberList v = line.Numbers("velikost");
         const int w = v.values[0], h = v.values[1];
         TCanvas& background = form.Image1->Canvas();
-        const QImage before = background.Target()->copy();
+        const QImage& pixels = *background.Target();
         loader.Bitmap.NewBitmap(w, h);
         TCanvas piece(&loader.Bitmap.Image());
-        piece.CopyRect(Rect(0, 0, w, h), before,
+        piece.CopyRect(Rect(0, 0, w, h), pixels,
                        Rect(p.values[0], p.values[1], p.values[0] + w, p.values[1] + h));
-        background.CopyRect(
-            Rect(p.values[0], p.values[1], p.values[0] + w, p.values[1] + h), before,
-            Rect(kPatchSourceX, kPatchSourceY, kPatchSourceX + w, kPatchSourceY + h));
+        // Only the patch is copied aside: source and destination are the same picture.
+        const QRect source = QRect(kPatchSourceX, kPatchSourceY, w, h).intersected(pixels.rect());
+        const QImage patch = pixels.copy(source);
+        const int x = p.values[0] + source.x() - kPatchSourceX;
+        const int y = p.values[1] + source.y() - kPatchSourceY;
+        background.CopyRect(Rect(x, y, x + source.width(), y + source.height()), patch,
+                            Rect(0, 0, source.width(), source.height()));
     }
 
     const int index = page.CreateImage();

@@ -9,9 +9,6 @@
 #include "ui/Errors.h"
 #include "ui/TFlashPlayer.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 constexpr const char* kDefinitionFile = "media\\defin1.htm";
 } // namespace
@@ -30,15 +27,11 @@ void CreateCoreObjects(TForm1& form) {
     form.Buffik.reset(new Tbuffik(AppDir));
     form.Strana.reset(new Tstrana(form));
     // Movies are opened by the player itself, through the title's name resolution.
-    TFlashPlayer::SetMovieReader([&form](const std::string& path) -> std::optional<std::string> {
+    TFlashPlayer::SetMovieLocator([&form](const std::string& path) -> std::optional<std::string> {
         if (!form.Buffik || path.compare(0, AppDir.size(), AppDir) != 0) return std::nullopt;
         try {
             const auto file = form.Buffik->Resolver().Find(path.substr(AppDir.size()));
-            if (!file) return std::nullopt;
-            std::ifstream in(*file, std::ios::binary);
-            std::stringstream s;
-            s << in.rdbuf();
-            return s.str();
+            return file ? std::optional<std::string>(file->string()) : std::nullopt;
         } catch (const SibrenaError&) {
             return std::nullopt;
         }

@@ -13,7 +13,6 @@ void TForm1::AddMoveStrip() {
     const int index = page.CreateLabel();
     TLabel& strip = *page.Labels[index];
     strip.Tag = -999;
-    strip.SetParent(this);
     strip.BringToFront();
     strip.Hint = Utf8ToCp1250("Můžete přesouvat toto okno");
     strip.ShowHint = true;

@@ -1,6 +1,7 @@
 #include "ui/Cp1250.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -18,6 +19,18 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
+// The byte of every character above 0x7F that code page 1250 has, built once.
+const std::unordered_map<char16_t, char>& HighBytes() {
+    static const std::unordered_map<char16_t, char> bytes = [] {
+        std::unordered_map<char16_t, char> m;
+        for (int i = 0; i < 128; ++i) {
+            if (kHigh[i] != 0) m.emplace(kHigh[i], static_cast<char>(0x80 + i));
+        }
+        return m;
+    }();
+    return bytes;
+}
+
 // Lowercase of every byte, built once from the Unicode table.
 std::array<char, 256> BuildLowerTable() {
     std::array<char, 256> t{};
@@ -28,11 +41,8 @@ std::array<char, 256> BuildLowerTable() {
         } else if (b >= 0x80 && kHigh[b - 0x80] != 0) {
             const QChar u(kHigh[b - 0x80]);
             const QChar l = u.toLower();
-            if (l != u) {
-                for (int c = 0x80; c < 256; ++c) {
-                    if (kHigh[c - 0x80] == l.unicode()) t[b] = static_cast<char>(c);
-                }
-            }
+            const auto lower = HighBytes().find(l.unicode());
+            if (l != u && lower != HighBytes().end()) t[b] = lower->second;
         }
     }
     return t;
@@ -68,14 +78,8 @@ std::string QStringToCp1250(const QString& text) {
             out.push_back(static_cast<char>(u));
             continue;
         }
-        char found = '?';
-        for (int i = 0; i < 128; ++i) {
-            if (kHigh[i] == u) {
-                found = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        out.push_back(found);
+        const auto found = HighBytes().find(u);
+        out.push_back(found == HighBytes().end() ? '?' : found->second);
     }
     return out;
 }

@@ -35,20 +35,16 @@ PlainText StripAccelerators(const QString& text, bool showAccel) {
     return out;
 }
 
-struct LaidOut {
-    std::unique_ptr<QTextLayout> layout;
-    int lines = 0;
-    int widest = 0;
-    CellMetrics cell;
-};
+} // namespace
 
-LaidOut Lay(const QString& text, const QFont& font, int width, const LabelTextOptions& o) {
-    LaidOut r;
-    const PlainText plain = StripAccelerators(text, o.ShowAccelChar);
-    r.layout = std::make_unique<QTextLayout>(plain.text, font);
+LabelTextLayout::LabelTextLayout(const QString& text, const QFont& font, int width,
+                                 const LabelTextOptions& options)
+    : text_(text), font_(font), width_(width), options_(options), cell_(CellMetricsOf(font)) {
+    const PlainText plain = StripAccelerators(text, options.ShowAccelChar);
+    layout_ = std::make_unique<QTextLayout>(plain.text, font);
     QTextOption option;
-    option.setWrapMode(o.WordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    r.layout->setTextOption(option);
+    option.setWrapMode(options.WordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout_->setTextOption(option);
     QList<QTextLayout::FormatRange> formats;
     for (int pos : plain.underlined) {
         QTextLayout::FormatRange range;
@@ -57,41 +53,44 @@ LaidOut Lay(const QString& text, const QFont& font, int width, const LabelTextOp
         range.format.setFontUnderline(true);
         formats << range;
     }
-    r.layout->setFormats(formats);
-    r.cell = CellMetricsOf(font);
-    r.layout->beginLayout();
+    layout_->setFormats(formats);
+    layout_->beginLayout();
     for (;;) {
-        QTextLine line = r.layout->createLine();
+        QTextLine line = layout_->createLine();
         if (!line.isValid()) break;
-        line.setLineWidth(o.WordWrap ? std::max(1, width) : 1e6);
-        r.widest = std::max(r.widest, static_cast<int>(std::ceil(line.naturalTextWidth())));
-        ++r.lines;
+        line.setLineWidth(options.WordWrap ? std::max(1, width) : 1e6);
+        line.setPosition(QPointF(0, 0));
+        widest_ = std::max(widest_, static_cast<int>(std::ceil(line.naturalTextWidth())));
+        ++lines_;
     }
-    r.layout->endLayout();
-    r.lines = std::max(1, r.lines);
-    return r;
+    layout_->endLayout();
+    lines_ = std::max(1, lines_);
 }
 
-} // namespace
+LabelTextLayout::~LabelTextLayout() = default;
 
-QSize MeasureLabelText(const QString& text, const QFont& font, int width,
-                       const LabelTextOptions& options) {
-    const LaidOut r = Lay(text, font, width, options);
-    return QSize(r.widest, r.lines * r.cell.CellHeight());
+bool LabelTextLayout::Matches(const QString& text, const QFont& font, int width,
+                              const LabelTextOptions& options) const {
+    // The width matters only to wrapped text; alignment and layout only to drawing.
+    return text == text_ && font == font_ && (!options.WordWrap || width == width_) &&
+           options.WordWrap == options_.WordWrap && options.ShowAccelChar == options_.ShowAccelChar;
 }
 
-void DrawLabelText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
-                   const QColor& color, const LabelTextOptions& options) {
-    LaidOut r = Lay(text, font, rect.width(), options);
-    const int total = r.lines * r.cell.CellHeight();
+QSize LabelTextLayout::Size() const {
+    return QSize(widest_, lines_ * cell_.CellHeight());
+}
+
+void LabelTextLayout::Draw(QPainter& painter, const QRect& rect, const QColor& color,
+                           const LabelTextOptions& options) const {
+    const int total = lines_ * cell_.CellHeight();
     int top = rect.top();
     if (options.Layout == TTextLayout::tlCenter)
         top += (rect.height() - total) / 2;
     else if (options.Layout == TTextLayout::tlBottom)
         top += rect.height() - total;
     painter.setPen(color);
-    for (int i = 0; i < r.layout->lineCount(); ++i) {
-        QTextLine line = r.layout->lineAt(i);
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
         const int w = static_cast<int>(std::ceil(line.naturalTextWidth()));
         int x = rect.left();
         if (options.Alignment == TAlignment::taRightJustify)
@@ -99,8 +98,7 @@ void DrawLabelText(QPainter& painter, const QRect& rect, const QString& text, co
         else if (options.Alignment == TAlignment::taCenter)
             x = rect.left() + (rect.width() - w) / 2;
         // Baseline one cell ascent below the top of the line's cell.
-        const double y = top + i * r.cell.CellHeight() + r.cell.Ascent - line.ascent();
-        line.setPosition(QPointF(0, 0));
+        const double y = top + i * cell_.CellHeight() + cell_.Ascent - line.ascent();
         line.draw(&painter, QPointF(x, y));
     }
 }

@@ -2,11 +2,16 @@
 // Lays out and draws a label's text the classic way: lines one cell apart (CellMetrics), line
 // breaks at CR LF, CR or LF, optional word wrap at the label's width, "&" marking the next
 // character as an accelerator ("&&" is one "&").
+#include "ui/CellMetrics.h"
 #include "ui/TLabel.h"
 
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <memory>
+
+class QPainter;
+class QTextLayout;
 
 struct LabelTextOptions {
     TAlignment Alignment = TAlignment::taLeftJustify;
@@ -15,10 +20,29 @@ struct LabelTextOptions {
     bool ShowAccelChar = true;
 };
 
-// The size the text takes: the widest line and the lines' total height. With word wrap the
-// lines are broken at the given width.
-QSize MeasureLabelText(const QString& text, const QFont& font, int width,
-                       const LabelTextOptions& options);
-// Draws the text inside the rectangle (not clipped here; the caller clips).
-void DrawLabelText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
-                   const QColor& color, const LabelTextOptions& options);
+// The text laid out once, for measuring and for every paint until the text, font or wrap width
+// change.
+class LabelTextLayout {
+  public:
+    LabelTextLayout(const QString& text, const QFont& font, int width,
+                    const LabelTextOptions& options);
+    ~LabelTextLayout();
+    // Whether this layout serves the text, font, width and options.
+    bool Matches(const QString& text, const QFont& font, int width,
+                 const LabelTextOptions& options) const;
+    // The widest line and the lines' total height.
+    QSize Size() const;
+    // Draws the text inside the rectangle (not clipped here; the caller clips).
+    void Draw(QPainter& painter, const QRect& rect, const QColor& color,
+              const LabelTextOptions& options) const;
+
+  private:
+    QString text_;
+    QFont font_;
+    int width_;
+    LabelTextOptions options_;
+    CellMetrics cell_;
+    std::unique_ptr<QTextLayout> layout_;
+    int lines_ = 0;
+    int widest_ = 0;
+};

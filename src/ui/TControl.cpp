@@ -1,6 +1,5 @@
 #include "ui/TControl.h"
 
-#include "ui/TForm.h"
 #include "ui/TWinControl.h"
 
 #include <algorithm>
@@ -53,20 +52,6 @@ QPoint TControl::ClientOrigin() const {
     for (const TControl* c = this; c && c->parent_; c = c->parent_)
         p += QPoint(c->Left, c->Top);
     return p;
-}
-
-bool TControl::Showing() const {
-    for (const TControl* c = this; c; c = c->parent_) {
-        if (!c->Visible) return false;
-    }
-    return true;
-}
-
-TForm* TControl::Form() const {
-    const TControl* c = this;
-    while (c->parent_)
-        c = c->parent_;
-    return dynamic_cast<TForm*>(const_cast<TControl*>(c));
 }
 
 void TControl::Describe(QJsonObject&) const {}

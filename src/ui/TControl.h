@@ -12,7 +12,6 @@
 
 class QPainter;
 class TWinControl;
-class TForm;
 
 class TControl : public TObject {
   public:
@@ -52,9 +51,6 @@ class TControl : public TObject {
     QRect ClientRect() const { return QRect(0, 0, Width, Height); }
     // Position of the client origin in the form's client coordinates.
     QPoint ClientOrigin() const;
-    // Visible along the whole parent chain.
-    bool Showing() const;
-    TForm* Form() const;
 
     // Windowed controls (panels, buttons, edits, the Flash host) stack above graphic ones.
     virtual bool IsWindowed() const { return false; }

@@ -6,24 +6,29 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace {
-TFlashPlayer::MovieReader& Reader() {
-    static TFlashPlayer::MovieReader reader =
-        [](const std::string& path) -> std::optional<std::string> {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    return reader;
+// The header, even of a compressed movie, lies within its first bytes; the rest is not read.
+constexpr std::streamsize kHeaderBytes = 4096;
+
+TFlashPlayer::MovieLocator& Locator() {
+    static TFlashPlayer::MovieLocator locator =
+        [](const std::string& path) -> std::optional<std::string> { return path; };
+    return locator;
+}
+
+std::optional<std::string> ReadMovieStart(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(kHeaderBytes, '\0');
+    in.read(bytes.data(), kHeaderBytes);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 } // namespace
 
-void TFlashPlayer::SetMovieReader(MovieReader reader) {
-    Reader() = std::move(reader);
+void TFlashPlayer::SetMovieLocator(MovieLocator locator) {
+    Locator() = std::move(locator);
 }
 
 void TFlashPlayer::SetMovie(const std::string& path) {
@@ -31,9 +36,9 @@ void TFlashPlayer::SetMovie(const std::string& path) {
     header_ = SwfHeader{};
     playing_ = false;
     frame_ = 0;
-    if (const auto bytes = Reader()(path)) {
-        if (const auto h = ReadSwfHeader(*bytes)) header_ = *h;
-    }
+    const auto file = Locator()(path);
+    const auto bytes = file ? ReadMovieStart(*file) : std::nullopt;
+    if (const auto h = bytes ? ReadSwfHeader(*bytes) : std::nullopt) header_ = *h;
 }
 
 int TFlashPlayer::CurrentFrame() const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class TFlashPlayer : public TWinControl {
@@ -15,15 +16,14 @@ class TFlashPlayer : public TWinControl {
     // The version number the player reports: major version in the high word.
     static constexpr int kFlashVersion = 10 << 16;
 
-    // How the player reads the movie file (the title's name resolution); returns the bytes, or
-    // nothing when the file cannot be read.
-    using MovieReader = std::function<std::optional<std::string>(const std::string& path)>;
-    static void SetMovieReader(MovieReader reader);
+    // Where the movie at a path is on disk (the title's name resolution); nothing when there
+    // is no such file. The player reads only the movie's header from it.
+    using MovieLocator = std::function<std::optional<std::string>(const std::string& path)>;
+    static void SetMovieLocator(MovieLocator locator);
 
     const std::string& Movie() const { return movie_; }
     // Opens the movie at the path (code page 1250); the player starts at frame 0, stopped.
     void SetMovie(const std::string& path);
-    int FrameNum() const { return CurrentFrame(); }
     // Goes to a frame (clamped to the movie) and keeps playing or stopped as it was.
     void SetFrameNum(int frame);
     void Play();
@@ -32,7 +32,6 @@ class TFlashPlayer : public TWinControl {
     int CurrentFrame() const;
     int FlashVersion() const { return kFlashVersion; }
     int FrameCount() const { return header_.FrameCount; }
-    const SwfHeader& Header() const { return header_; }
 
     void PaintBackground(QPainter&) override {}
     void Describe(QJsonObject& out) const override;

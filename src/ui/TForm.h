@@ -32,7 +32,6 @@ class TForm : public TWinControl {
 
     // The control an event at p would reach (nullptr: the form itself).
     TControl* TargetAt(QPoint p);
-    TControl* Captured() const { return capture_.get(); }
     TControl* Hovered() const { return hover_.get(); }
     QPoint PointerPos() const { return pointer_; }
     // The cursor the window shows now.

@@ -45,8 +45,7 @@ void TLabel::AdjustBounds() {
     // does.
     std::string text = caption_;
     if (text.empty() || (ShowAccelChar && text == "&")) text += ' ';
-    const QSize size =
-        MeasureLabelText(Cp1250ToQString(text), Font.ToQFont(), Width, TextOptions());
+    const QSize size = TextLayout(Cp1250ToQString(text)).Size();
     const int newWidth = wordWrap_ ? Width : size.width();
     if (alignment_ == TAlignment::taRightJustify) Left += Width - newWidth;
     Width = newWidth;
@@ -73,8 +72,17 @@ void TLabel::Paint(QPainter& painter) {
 }
 
 void TLabel::DrawText(QPainter& painter) {
-    DrawLabelText(painter, ClientRect(), Cp1250ToQString(caption_), Font.ToQFont(),
-                  ToQColor(Enabled ? Font.Color() : clGray), TextOptions());
+    TextLayout(Cp1250ToQString(caption_))
+        .Draw(painter, ClientRect(), ToQColor(Enabled ? Font.Color() : clGray), TextOptions());
+}
+
+const LabelTextLayout& TLabel::TextLayout(const QString& text) const {
+    const QFont font = Font.ToQFont();
+    const LabelTextOptions options = TextOptions();
+    if (!textLayout_ || !textLayout_->Matches(text, font, Width, options)) {
+        textLayout_ = std::make_shared<const LabelTextLayout>(text, font, Width, options);
+    }
+    return *textLayout_;
 }
 
 void TLabel::Describe(QJsonObject& out) const {

@@ -5,10 +5,14 @@
 #include "ui/TControl.h"
 #include "ui/TFont.h"
 
+#include <memory>
 #include <string>
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
+
+class LabelTextLayout;
+class QString;
 
 class TLabel : public TControl {
   public:
@@ -42,10 +46,15 @@ class TLabel : public TControl {
     virtual void DrawText(QPainter& painter);
     TColor EffectiveColor() const;
     struct LabelTextOptions TextOptions() const;
+    // The caption (or another text) laid out; kept while text, font and wrap width stay.
+    const class LabelTextLayout& TextLayout(const QString& text) const;
 
     std::string caption_;
     TAlignment alignment_ = TAlignment::taLeftJustify;
     TTextLayout layout_ = TTextLayout::tlTop;
     bool wordWrap_ = false;
     bool autoSize_ = true;
+
+  private:
+    mutable std::shared_ptr<const LabelTextLayout> textLayout_;
 };

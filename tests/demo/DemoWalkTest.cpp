@@ -70,12 +70,6 @@ QJsonObject Picture(const QJsonObject& dump, int width, int height) {
     return {};
 }
 
-QJsonObject ReadDump(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                          : QJsonObject();
-}
-
 } // namespace
 
 TEST(DemoWalk, EveryPageAndPanelPageOpensWithoutAMessage) {
@@ -95,10 +89,10 @@ TEST(DemoWalk, EveryPageAndPanelPageOpensWithoutAMessage) {
     const PlayerRun run = RunPlayer(kTitle, script);
     ASSERT_EQ(run.ExitCode, 0) << run.StdErr.toStdString();
 
-    const QJsonObject start = ReadDump(work.filePath("start.json"));
+    const QJsonObject start = ReadDumpFile(work.filePath("start.json"));
     EXPECT_EQ(start["page"]["name"].toString(), "uvod");
     for (const char* page : pages) {
-        const QJsonObject dump = ReadDump(work.filePath(page) + ".json");
+        const QJsonObject dump = ReadDumpFile(work.filePath(page) + ".json");
         EXPECT_EQ(dump["page"]["name"].toString(), page);
     }
     EXPECT_EQ(run.Dump["openPanels"].toArray().size(), 4);

@@ -1,5 +1,6 @@
 // Commands driven through the player: hover effects, panel pages, deferred page switches, the
 // held strip arrow, saved copies and the picture viewer, with screenshots of what shows.
+#include "support/FixtureFiles.h"
 #include "support/PlayerRun.h"
 
 #include <QFile>
@@ -14,34 +15,16 @@
 namespace {
 
 QJsonObject ReadDump(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
+    return ReadDumpFile(QString::fromStdString(path));
 }
 
-// The control built by a definition line.
+// The page object built by a definition line.
 QJsonObject ControlOfLine(const QJsonObject& dump, int line) {
-    for (const auto& c : dump["controls"].toArray()) {
-        if (c.toObject()["line"].toInt() == line) return c.toObject();
-    }
-    return {};
-}
-
-QJsonObject ControlById(const QJsonObject& dump, const QString& id) {
-    for (const auto& c : dump["controls"].toArray()) {
-        if (c.toObject()["id"].toString() == id) return c.toObject();
-    }
-    return {};
+    return ControlsOfLine(dump, line).value(0);
 }
 
 QImage Shot(const TitleFixture& title, const char* name) {
     return QImage(QString::fromStdString(title.Path(name)));
-}
-
-QImage Filled(int width, int height, QColor colour) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
 }
 
 } // namespace
@@ -81,7 +64,7 @@ TEST(CommandsE2E, HoverUnderlinesAndColoursALink) {
 
 TEST(CommandsE2E, PanelPageOpensOverThePageAndClosesOnItsOwnButton) {
     TitleFixture title;
-    title.WriteImage("media/modra.bmp", Filled(60, 40, Qt::blue), "BMP");
+    title.WriteImage("media/modra.bmp", Solid(60, 40, Qt::blue), "BMP");
     title.WriteDefinition(R"(<page pagename="uvod">
 <text pozice="50,50" obsah="Otevřít" size="20" name="otevri" onclick="panelon-Napoveda">
 </page>
@@ -159,7 +142,7 @@ TEST(CommandsE2E, StripScrollsWhileTheArrowIsHeld) {
         for (int y = 0; y < 100; ++y)
             strip.setPixelColor(x, y, x < 600 ? QColor(0, 128, 0) : QColor(128, 0, 128));
     title.WriteImage("pruh.bmp", strip, "BMP");
-    title.WriteImage("sipka.bmp", Filled(20, 100, Qt::black), "BMP");
+    title.WriteImage("sipka.bmp", Solid(20, 100, Qt::black), "BMP");
     title.WriteDefinition(R"(<page pagename="panorama">
 <img src="pruh.bmp" pozice="28,300" name="pas">
 <text pozice="40,420" obsah="popisek" name="popisek" name1="pruh">
@@ -219,7 +202,7 @@ TEST(CommandsE2E, SavedCopyLandsOnDisk) {
 
 TEST(CommandsE2E, PictureViewerCoversTheWindowUntilClicked) {
     TitleFixture title;
-    title.WriteImage("foto.bmp", Filled(400, 300, QColor(200, 30, 30)), "BMP");
+    title.WriteImage("foto.bmp", Solid(400, 300, QColor(200, 30, 30)), "BMP");
     title.WriteDefinition(R"(<page pagename="uvod">
 <text pozice="50,50" obsah="Zvětšit" size="20" name="zf" onclick="zf-foto.bmp">
 </page>
@@ -231,14 +214,14 @@ TEST(CommandsE2E, PictureViewerCoversTheWindowUntilClicked) {
                                                  "dump {dump}\n");
     ASSERT_EQ(run.ExitCode, 0) << run.StdErr.toStdString();
     const QJsonObject shown = ReadDump(title.Path("foto.json"));
-    const QJsonObject picture = ControlById(shown, "Image2");
+    const QJsonObject picture = DumpControlById(shown, "Image2");
     EXPECT_EQ(picture["parent"].toString(), "Panel1");
     EXPECT_EQ(picture["left"].toInt(), 312);
     EXPECT_EQ(picture["top"].toInt(), 234);
     EXPECT_EQ(picture["handlers"]["click"].toString(), "Image2Click");
-    EXPECT_TRUE(ControlById(shown, "Panel1")["visible"].toBool());
+    EXPECT_TRUE(DumpControlById(shown, "Panel1")["visible"].toBool());
     const QImage shot = Shot(title, "foto.png");
     EXPECT_EQ(shot.pixelColor(512, 384), QColor(200, 30, 30));
     EXPECT_EQ(shot.pixelColor(100, 100), QColor(255, 255, 255));
-    EXPECT_FALSE(ControlById(run.Dump, "Panel1")["visible"].toBool());
+    EXPECT_FALSE(DumpControlById(run.Dump, "Panel1")["visible"].toBool());
 }

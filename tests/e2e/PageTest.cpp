@@ -8,12 +8,6 @@
 
 namespace {
 
-QImage Solid(int w, int h, QColor c) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
-
 // A title whose background is grey with a blue patch at 294,99 (the source of "stredni").
 void WriteCommonPictures(TitleFixture& t) {
     QImage bg = Solid(1024, 768, QColor(128, 128, 128));

@@ -144,9 +144,14 @@ std::string MakeSwf(int width, int height, double frameRate, int frameCount, boo
     return head + z;
 }
 
-QImage Quadrants(int w, int h, QColor main, QColor corner) {
+QImage Solid(int w, int h, QColor colour) {
     QImage img(w, h, QImage::Format_RGB32);
-    img.fill(main);
+    img.fill(colour);
+    return img;
+}
+
+QImage Quadrants(int w, int h, QColor main, QColor corner) {
+    QImage img = Solid(w, h, main);
     for (int y = 0; y < h / 2; ++y) {
         for (int x = 0; x < w / 2; ++x)
             img.setPixelColor(x, y, corner);

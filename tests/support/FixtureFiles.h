@@ -14,5 +14,7 @@ std::string MakeGif(const std::vector<QImage>& frames, int delayMs,
 std::string MakeSwf(int width, int height, double frameRate, int frameCount,
                     bool compressed = false);
 
+// An opaque picture of one colour.
+QImage Solid(int w, int h, QColor colour);
 // A solid picture with a differently coloured top-left quadrant, to see shifts and cut-outs.
 QImage Quadrants(int w, int h, QColor main, QColor corner);

@@ -62,9 +62,14 @@ PlayerRun RunPlayer(const std::string& titleDir, const std::string& script,
     PlayerRun run;
     run.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     run.StdErr = QString::fromUtf8(p.readAllStandardError());
-    QFile dump(dumpPath);
-    if (dump.open(QIODevice::ReadOnly)) run.Dump = QJsonDocument::fromJson(dump.readAll()).object();
+    run.Dump = ReadDumpFile(dumpPath);
     return run;
+}
+
+QJsonObject ReadDumpFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                          : QJsonObject();
 }
 
 QJsonObject DumpControlById(const QJsonObject& dump, const QString& id) {

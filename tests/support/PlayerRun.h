@@ -34,6 +34,8 @@ class TitleFixture {
 PlayerRun RunPlayer(const std::string& titleDir, const std::string& script,
                     const QStringList& extra = {});
 
+// A dump the script wrote to a file; empty when there is none.
+QJsonObject ReadDumpFile(const QString& path);
 // The control of the dump with that id ("Images[0]", "Label1"); empty when there is none.
 QJsonObject DumpControlById(const QJsonObject& dump, const QString& id);
 // The page objects of the dump built by a definition line.

@@ -1,5 +1,6 @@
 // The Flash host: movie headers of the three kinds, and frames advancing on the program's clock.
 #include "support/FixtureFiles.h"
+#include "support/PlayerRun.h"
 #include "ui/Clock.h"
 #include "ui/SwfHeader.h"
 #include "ui/TFlashPlayer.h"
@@ -51,8 +52,10 @@ TEST(SwfHeader, ReadsPlainZlibAndLzmaMovies) {
 
 TEST(FlashPlayer, PlaysAtTheMovieRateLoopsAndStops) {
     Clock::Instance().UseVirtual();
-    TFlashPlayer::SetMovieReader([](const std::string& path) -> std::optional<std::string> {
-        if (path == "m.swf") return MakeSwf(100, 100, 10, 20);
+    TitleFixture files;
+    files.Write("m.swf", MakeSwf(100, 100, 10, 20), true);
+    TFlashPlayer::SetMovieLocator([&files](const std::string& path) -> std::optional<std::string> {
+        if (path == "m.swf") return files.Path("m.swf");
         return std::nullopt;
     });
     TFlashPlayer player;
@@ -76,4 +79,7 @@ TEST(FlashPlayer, PlaysAtTheMovieRateLoopsAndStops) {
     EXPECT_EQ(none.FrameCount(), 0);
     EXPECT_EQ(none.CurrentFrame(), 0);
     EXPECT_FALSE(none.Playing());
+    // The locator above refers to this test's files; later players use the paths as given.
+    TFlashPlayer::SetMovieLocator(
+        [](const std::string& path) -> std::optional<std::string> { return path; });
 }
