@@ -1,6 +1,7 @@
 #include "commands/CommandTable.h"
 
 #include "commands/CommandFamilies.h"
+#include "exercises/ExerciseTable.h"
 
 #include <algorithm>
 #include <array>
@@ -56,7 +57,11 @@ const std::vector<CommandRow>& CommandTable() {
             PageCommandRows(),    WindowCommandRows(),      StripCommandRows(),
             LaunchCommandRows(),
         };
-        return AssembleCommandTable(families);
+        // The exercises' own words join the families at their positions.
+        static const std::vector<CommandRow> exerciseRows = ExerciseCommandRows();
+        std::vector<std::span<const CommandRow>> all(families.begin(), families.end());
+        all.emplace_back(exerciseRows);
+        return AssembleCommandTable(all);
     }();
     return table;
 }

@@ -8,7 +8,7 @@ DeferredCall DeferredCommand;
 namespace {
 // The nesting depth of the run that vyvolej_pozdeji started; 0 while none runs.
 int g_deferredRunDepth = 0;
-// Counts deferrals, so the Timer1 handler can tell that its run deferred a new call.
+// Counts deferrals, so the DeferralTimer handler can tell that its run deferred a new call.
 unsigned g_deferrals = 0;
 // Set while the window waits, disabled, for a page switch.
 bool g_windowHeld = false;
@@ -21,8 +21,8 @@ bool IsDeferredRun() {
 void Defer(const CommandRun& run) {
     DeferredCommand = {run.Source, run.Line};
     ++g_deferrals;
-    Form1->Timer1.SetInterval(1);
-    Form1->Timer1.SetEnabled(true);
+    Form1->DeferralTimer.SetInterval(1);
+    Form1->DeferralTimer.SetEnabled(true);
 }
 
 void HoldWindowUntilDeferredRun() {
@@ -37,7 +37,7 @@ void EndWindowHold() {
 
 void RunDeferredCommand() {
     TForm1& form = *Form1;
-    // Timer1 can fire again inside the run when it opens a modal dialog; the outer run finishes
+    // DeferralTimer can fire again inside the run when it opens a modal dialog; the outer run finishes
     // the work.
     if (g_deferredRunDepth != 0) return;
     const DeferredCall call = DeferredCommand;
@@ -55,7 +55,7 @@ void RunDeferredCommand() {
                 }
                 return;
             }
-            form.Timer1.SetEnabled(false);
+            form.DeferralTimer.SetEnabled(false);
             if (g_windowHeld) {
                 g_windowHeld = false;
                 form.Enabled = true;

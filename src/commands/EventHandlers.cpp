@@ -44,7 +44,7 @@ void TForm1::vyvolej_pozdeji(TObject*) {
 // The held arrow's "ondown" runs again, read from the line anew each time. A run that fails
 // leaves the timer off, so the error is not repeated every 50 ms.
 void TForm1::Timer4timer(TObject*) {
-    Timer4.SetEnabled(false);
-    RunCommand("ondown", Timer4.Tag);
-    Timer4.SetEnabled(true);
+    RepeatTimer.SetEnabled(false);
+    RunCommand("ondown", RepeatTimer.Tag);
+    RepeatTimer.SetEnabled(true);
 }

@@ -1,6 +1,6 @@
 // The scrolling strip: a picture wider than the visible band, moved by 15 pixels while an arrow is
 // held. The texts with second name "pruh" travel with it; the arrows "leva" and "prava" show
-// while there is more strip to see on their side. Holding repeats through Timer4.
+// while there is more strip to see on their side. Holding repeats through RepeatTimer.
 #include "commands/CommandFamilies.h"
 #include "commands/PageObjects.h"
 #include "document/Taplikace.h"
@@ -43,7 +43,7 @@ void Scroll(const CommandRun& run, Direction direction) {
 
     // The repetition runs the arrow's "ondown" again; without an arrow there is nothing to repeat.
     if (run.Line < 0) return;
-    TTimer& timer = Form().Timer4;
+    TTimer& timer = Form().RepeatTimer;
     timer.Tag = run.Line;
     timer.SetInterval(kRepeatMs);
     timer.SetEnabled(true);
@@ -56,7 +56,7 @@ void Abiotlev(CommandRun& run) {
     Scroll(run, Direction::ContentFromLeft);
 }
 void Abiotoff(CommandRun&) {
-    Form().Timer4.SetEnabled(false);
+    Form().RepeatTimer.SetEnabled(false);
 }
 
 constexpr CommandRow kRows[] = {

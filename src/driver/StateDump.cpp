@@ -84,7 +84,8 @@ QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
     dump["controls"] = controls;
 
     QJsonObject timers;
-    for (const TTimer* t : {&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4, &form.Timer5}) {
+    for (const TTimer* t : {&form.DeferralTimer, &form.AnimationTimer, &form.FlashTimer,
+                            &form.RepeatTimer, &form.SearchTimer}) {
         timers[QString::fromStdString(t->Name)] = TimerState(*t);
     }
     dump["timers"] = timers;
@@ -110,6 +111,10 @@ QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
     deferred["line"] = DeferredCommand.Line;
     state["DeferredCommand"] = deferred;
     dump["state"] = state;
+
+    QJsonObject exercises;
+    form.Exercises->Describe(exercises);
+    dump["exercises"] = exercises;
 
     QJsonArray messages;
     for (const auto& m : host.Messages)

@@ -1,22 +1,25 @@
 // Timer-driven animations and the hidden media buttons.
 #include "document/Taplikace.h"
+#include "exercises/animation/ReturnAnimation.h"
+#include "exercises/grid/RelationGrid.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 
 #include <span>
 #include <string_view>
 
+// The timer handlers are doors to the exercises that own them.
 void TForm1::Timerluz(TObject*) {
-    Timer2.SetEnabled(false);
+    Room<ReturnAnimation>().Tick(ReturnTick::Timerluz);
 }
 void TForm1::Timerles(TObject*) {
-    Timer2.SetEnabled(false);
+    Room<ReturnAnimation>().Tick(ReturnTick::Timerles);
 }
 void TForm1::Timerles2(TObject*) {
-    Timer2.SetEnabled(false);
+    Room<ReturnAnimation>().Tick(ReturnTick::Timerles2);
 }
 void TForm1::Timer5Timer(TObject*) {
-    Timer5.SetEnabled(false);
+    Room<RelationGrid>().SearchStep();
 }
 namespace {
 
@@ -35,7 +38,7 @@ constexpr ButtonThreshold kAnimace2Buttons[] = {
 
 // One check of the button labels; the timer is off while it runs, so checks never overlap.
 void CheckFlashButtons(TForm1& form, std::span<const ButtonThreshold> buttons) {
-    form.Timer3.SetEnabled(false);
+    form.FlashTimer.SetEnabled(false);
     const TFlashPlayer* player = form.Strana->FlashPlayer(0);
     // Without a movie there is nothing to follow; the checks end.
     if (!player) return;
@@ -58,7 +61,7 @@ void CheckFlashButtons(TForm1& form, std::span<const ButtonThreshold> buttons) {
             label->Visible = visible;
         }
     }
-    form.Timer3.SetEnabled(true);
+    form.FlashTimer.SetEnabled(true);
 }
 
 } // namespace
@@ -73,8 +76,8 @@ void TForm1::Animace2(TObject*) {
 
 // Shows the Flash player a <flash line asked to show a moment after the page build.
 void TForm1::Timer3Wait(TObject*) {
-    Timer3.SetEnabled(false);
-    if (TFlashPlayer* player = Strana->FlashPlayer(Timer3.Tag)) player->Visible = true;
+    FlashTimer.SetEnabled(false);
+    if (TFlashPlayer* player = Strana->FlashPlayer(FlashTimer.Tag)) player->Visible = true;
 }
 
 // The hidden media buttons act on the page's first Flash player.

@@ -1,16 +1,12 @@
 #include "page/BuildPage.h"
 
 #include "document/Taplikace.h"
+#include "exercises/ExerciseTable.h"
 #include "page/ElementBuilders.h"
 
 #include <string_view>
 
 namespace {
-
-struct ElementRow {
-    std::string_view tag;
-    void (*build)(BuildLine&);
-};
 
 // One row per tag, in the order the tags are tested.
 constexpr ElementRow kElements[] = {
@@ -36,6 +32,10 @@ void BuildPage(Taplikace& doc, TWinControl& parent, std::int32_t n) {
     line.State().Set(LineState::ObjectIndex, -1);
     const std::string tag = line.attrs.empty() ? std::string() : line.attrs[0];
     for (const ElementRow& row : kElements) {
+        if (tag == row.tag) row.build(line);
+    }
+    // The games bring their own elements.
+    for (const ElementRow& row : ExerciseElementRows()) {
         if (tag == row.tag) row.build(line);
     }
 }

@@ -20,10 +20,10 @@ std::string LineContext(const Taplikace& doc, std::int32_t n) {
 
 void ShowPage(Taplikace& doc, std::string_view pageName, std::int32_t pageNumber) {
     TForm1& form = *Form1;
-    form.Timer2.SetEnabled(false);
-    form.Timer3.SetEnabled(false);
-    form.Timer4.SetEnabled(false);
-    form.Timer5.SetEnabled(false);
+    form.AnimationTimer.SetEnabled(false);
+    form.FlashTimer.SetEnabled(false);
+    form.RepeatTimer.SetEnabled(false);
+    form.SearchTimer.SetEnabled(false);
     form.Enabled = false;
     form.Panel1->Visible = false;
 
@@ -43,6 +43,7 @@ void ShowPage(Taplikace& doc, std::string_view pageName, std::int32_t pageNumber
     if (pageNumber == 0) pageNumber = doc.PageByName(pageName);
     if (pageNumber < 1 || pageNumber > doc.PageCount() || pageNumber > Taplikace::kMaxPages) return;
     doc.CurrentPage = pageNumber;
+    form.Exercises->Reset(ResetPoint::PageSwitch);
     form.Strana->ClearPage();
     const PageBounds bounds = doc.PageRange[pageNumber];
     for (std::int32_t n = bounds.First; n <= bounds.Last; ++n) {

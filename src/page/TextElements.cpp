@@ -11,7 +11,7 @@
 
 namespace {
 
-// Timer3 settings made by a Flash line's "timer" attribute.
+// FlashTimer settings made by a Flash line's "timer" attribute.
 struct FlashTimerRow {
     const char* value;
     int interval;
@@ -79,10 +79,10 @@ void BuildFlash(BuildLine& line) {
     const std::string timer = line.Attr("timer");
     for (const FlashTimerRow& row : kFlashTimers) {
         if (timer != row.value) continue;
-        form.Timer3.SetInterval(row.interval);
-        form.Timer3.SetOnTimer(form.Notify(row.handler, row.method));
-        if (row.tagIsPlayer) form.Timer3.Tag = index;
-        form.Timer3.SetEnabled(true);
+        form.FlashTimer.SetInterval(row.interval);
+        form.FlashTimer.SetOnTimer(form.Notify(row.handler, row.method));
+        if (row.tagIsPlayer) form.FlashTimer.Tag = index;
+        form.FlashTimer.SetEnabled(true);
     }
     if (line.Attr("play") == "yes") player.Play();
 }

@@ -21,6 +21,7 @@ TForm1::TForm1() {
     Width = kFormWidth;
     Height = kFormHeight;
     CreateFixedControls();
+    Exercises = std::make_unique<ExerciseSet>();
 }
 
 TForm1::~TForm1() {
@@ -112,11 +113,11 @@ void TForm1::CreateFixedControls() {
         void (TForm1::*method)(TObject*);
     };
     const TimerDesign timers[] = {
-        {Timer1, 1, "vyvolej_pozdeji", &TForm1::vyvolej_pozdeji},
-        {Timer2, 1, "Timerluz", &TForm1::Timerluz},
-        {Timer3, 1000, "Animace2", &TForm1::Animace2},
-        {Timer4, 1000, "Timer4timer", &TForm1::Timer4timer},
-        {Timer5, 1, "Timer5Timer", &TForm1::Timer5Timer},
+        {DeferralTimer, 1, "vyvolej_pozdeji", &TForm1::vyvolej_pozdeji},
+        {AnimationTimer, 1, "Timerluz", &TForm1::Timerluz},
+        {FlashTimer, 1000, "Animace2", &TForm1::Animace2},
+        {RepeatTimer, 1000, "Timer4timer", &TForm1::Timer4timer},
+        {SearchTimer, 1, "Timer5Timer", &TForm1::Timer5Timer},
     };
     for (const TimerDesign& t : timers) {
         t.timer.SetEnabled(false);
@@ -158,6 +159,7 @@ void TForm1::FormCreate() {
     ExerciseLines.clear();
     QuestionList.clear();
     PictureList.clear();
+    Exercises->Reset(ResetPoint::StartUp);
 
     CreateCoreObjects(*this);
 }

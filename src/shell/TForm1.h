@@ -5,6 +5,7 @@
 // The handlers are the form's methods, named as the definitions of behaviour name them. They are
 // declared here and defined in the folder of the feature that owns them (commands/, exercises/,
 // shell/), so every family stays in its own files while all handlers keep one owner.
+#include "exercises/ExerciseTable.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 #include "ui/TForm.h"
@@ -41,11 +42,13 @@ class TForm1 : public TForm {
     std::unique_ptr<TButton> Button1;
     std::unique_ptr<TButton> Button2;
     std::unique_ptr<TEdit> Edit1;
-    TTimer Timer1{"Timer1"};
-    TTimer Timer2{"Timer2"};
-    TTimer Timer3{"Timer3"};
-    TTimer Timer4{"Timer4"};
-    TTimer Timer5{"Timer5"};
+    // The five timers keep their classic names (Timer1..Timer5) in the dump and in titles' eyes;
+    // in the code they go by what they do.
+    TTimer DeferralTimer{"Timer1"};  // deferred commands
+    TTimer AnimationTimer{"Timer2"}; // return animations and the puzzle clock
+    TTimer FlashTimer{"Timer3"};     // Flash button timing and delayed Flash showing
+    TTimer RepeatTimer{"Timer4"};    // auto-repeat of a held strip button
+    TTimer SearchTimer{"Timer5"};    // the relation grid's arrangement search
 
     // Run-time state, reset by FormCreate.
     int ShowCoordinates = 0;
@@ -67,6 +70,10 @@ class TForm1 : public TForm {
     bool StayOnTop = false;
     bool Minimized = false;
     bool Closed = false;
+
+    // The exercises, one room each (exercises/ExerciseTable.cpp).
+    std::unique_ptr<ExerciseSet> Exercises;
+    template <class T> T& Room() const { return Exercises->Get<T>(); }
 
     // The core objects, created by FormCreate in this order.
     std::unique_ptr<Tbuffik, CoreObjectDeleter> Buffik;

@@ -1,4 +1,4 @@
-// Deferred execution through Timer1: page switches, stay-on-top, the one slot, deferrals that
+// Deferred execution through DeferralTimer: page switches, stay-on-top, the one slot, deferrals that
 // arrive while a deferred run builds a page, and failures of a deferred run.
 #include "PlayerFixture.h"
 
@@ -19,12 +19,12 @@ TEST(Deferral, PageSwitchWaitsForTimer1) {
     PlayerFixture f;
     f.Start(kPages);
     f.RunEvent("onclick", "ta");
-    // Immediate run: the window waits with the hourglass, the call is kept for Timer1.
+    // Immediate run: the window waits with the hourglass, the call is kept for DeferralTimer.
     EXPECT_EQ(f.PageName(), "a");
     EXPECT_FALSE(f.form->Enabled);
     EXPECT_EQ(f.form->Cursor, TCursor::crHourGlass);
-    EXPECT_TRUE(f.form->Timer1.Enabled());
-    EXPECT_EQ(f.form->Timer1.Interval(), 1);
+    EXPECT_TRUE(f.form->DeferralTimer.Enabled());
+    EXPECT_EQ(f.form->DeferralTimer.Interval(), 1);
     EXPECT_EQ(DeferredCommand.Source, "onclick");
     EXPECT_EQ(DeferredCommand.Line, f.Line("ta"));
     f.Advance(1);
@@ -32,7 +32,7 @@ TEST(Deferral, PageSwitchWaitsForTimer1) {
     EXPECT_TRUE(f.form->Enabled);
     EXPECT_EQ(f.form->Cursor, TCursor::crDefault);
     EXPECT_EQ(f.form->ScreenCursor, TCursor::crDefault);
-    EXPECT_FALSE(f.form->Timer1.Enabled());
+    EXPECT_FALSE(f.form->DeferralTimer.Enabled());
 }
 
 TEST(Deferral, OneSlotKeepsTheLastDeferral) {
@@ -46,7 +46,7 @@ TEST(Deferral, OneSlotKeepsTheLastDeferral) {
     EXPECT_TRUE(f.form->StayOnTop);
     EXPECT_TRUE(f.host.StayOnTop);
     EXPECT_EQ(f.form->StayOnTopDone, 0); // the first deferral was replaced, never ran
-    EXPECT_FALSE(f.form->Timer1.Enabled());
+    EXPECT_FALSE(f.form->DeferralTimer.Enabled());
 }
 
 TEST(Deferral, AReplacedPageSwitchGivesTheWindowBack) {
@@ -60,7 +60,7 @@ TEST(Deferral, AReplacedPageSwitchGivesTheWindowBack) {
     EXPECT_TRUE(f.form->StayOnTop);
     EXPECT_TRUE(f.form->Enabled);
     EXPECT_EQ(f.form->Cursor, TCursor::crDefault);
-    EXPECT_FALSE(f.form->Timer1.Enabled());
+    EXPECT_FALSE(f.form->DeferralTimer.Enabled());
 }
 
 TEST(Deferral, StayOnTopOnStartClicksTheSwitchOnce) {
@@ -69,7 +69,7 @@ TEST(Deferral, StayOnTopOnStartClicksTheSwitchOnce) {
     TControl* toggle = f.Object("prepinac");
     EXPECT_EQ(Cp1250ToUtf8(toggle->Hint), "Okno vždy navrchu [ne]");
     f.Run("stayontoponstart");
-    EXPECT_FALSE(f.form->StayOnTop); // not before Timer1
+    EXPECT_FALSE(f.form->StayOnTop); // not before DeferralTimer
     f.Advance(1);
     EXPECT_TRUE(f.form->StayOnTop);
     EXPECT_EQ(f.form->StayOnTopDone, 1);
@@ -77,7 +77,7 @@ TEST(Deferral, StayOnTopOnStartClicksTheSwitchOnce) {
     f.Run("stayontoponstart");
     f.Advance(1);
     EXPECT_TRUE(f.form->StayOnTop);
-    EXPECT_FALSE(f.form->Timer1.Enabled());
+    EXPECT_FALSE(f.form->DeferralTimer.Enabled());
     // Run again once the window is on top, it would have made it normal: it is a toggle.
     f.Run("staytop");
     EXPECT_FALSE(f.form->StayOnTop);
@@ -104,11 +104,11 @@ TEST(Deferral, StartCommandsOfADeferredPageWaitForItsBuild) {
     f.Advance(1);
     EXPECT_EQ(f.PageName(), "b");
     EXPECT_EQ(DeferredCommand.Source, "ns-c");
-    EXPECT_TRUE(f.form->Timer1.Enabled());
+    EXPECT_TRUE(f.form->DeferralTimer.Enabled());
     EXPECT_FALSE(f.form->Enabled) << "the window waits for the next switch";
     f.Advance(1);
     EXPECT_EQ(f.PageName(), "c");
-    EXPECT_FALSE(f.form->Timer1.Enabled());
+    EXPECT_FALSE(f.form->DeferralTimer.Enabled());
     EXPECT_TRUE(f.form->Enabled);
     // Only page c's text and the moving strip are on the window.
     int labels = 0;
@@ -129,7 +129,7 @@ TEST(Deferral, AFailingDeferredRunIsNotRepeated) {
     f.Run("ns-b");
     f.Advance(10);
     EXPECT_EQ(f.host.Messages.size(), 1u);
-    EXPECT_FALSE(f.form->Timer1.Enabled());
+    EXPECT_FALSE(f.form->DeferralTimer.Enabled());
     EXPECT_TRUE(f.form->Enabled);
     EXPECT_EQ(f.form->Cursor, TCursor::crDefault);
     EXPECT_EQ(f.form->ScreenCursor, TCursor::crDefault);
@@ -141,7 +141,7 @@ TEST(Deferral, PageSwitchWithoutAPageName) {
     for (const char* command : {"ns", "ns-"}) {
         f.Run(command);
         EXPECT_TRUE(f.form->Enabled) << command;
-        EXPECT_FALSE(f.form->Timer1.Enabled()) << command;
+        EXPECT_FALSE(f.form->DeferralTimer.Enabled()) << command;
     }
     f.Run("ns-nikde"); // not a page: the current one stays
     f.Advance(1);

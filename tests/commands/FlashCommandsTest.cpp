@@ -57,7 +57,7 @@ TEST(Flash, ButtonLabelsFollowTheFirstMovie) {
                                 "<text obsah=\"x\" name=\"x\" name1=\"jine\">\n";
     {
         FlashFixture f("timer=\"animace1\"", buttons);
-        EXPECT_EQ(f.form->Timer3.OnTimer().Name(), "animace1");
+        EXPECT_EQ(f.form->FlashTimer.OnTimer().Name(), "animace1");
         f.Run("flashframe-film-403");
         f.Advance(500);
         EXPECT_TRUE(f.Visible("1"));
@@ -67,7 +67,7 @@ TEST(Flash, ButtonLabelsFollowTheFirstMovie) {
         f.Run("flashframe-film-402");
         f.Advance(500);
         EXPECT_FALSE(f.Visible("1"));
-        EXPECT_TRUE(f.form->Timer3.Enabled()) << "the checks go on";
+        EXPECT_TRUE(f.form->FlashTimer.Enabled()) << "the checks go on";
     }
     FlashFixture f("timer=\"animace2\"", buttons);
     f.Run("flashframe-film-98");
@@ -84,7 +84,7 @@ TEST(Flash, DelayedShowingAndMediaButtons) {
     EXPECT_FALSE(player.Visible);
     f.Advance(1);
     EXPECT_TRUE(player.Visible);
-    EXPECT_FALSE(f.form->Timer3.Enabled());
+    EXPECT_FALSE(f.form->FlashTimer.Enabled());
 
     f.form->Button1Click(f.form->Button1.get());
     EXPECT_EQ(player.CurrentFrame(), 301);

@@ -80,7 +80,7 @@ TEST(PanelPages, CloseHidesAtOnceAndFreesOnTimer1) {
     f.Advance(1);
     EXPECT_EQ(f.Count(), before);
     EXPECT_TRUE(f.Page().OpenPanels.empty());
-    EXPECT_FALSE(f.form->Timer1.Enabled());
+    EXPECT_FALSE(f.form->DeferralTimer.Enabled());
 }
 
 TEST(PanelPages, ClosingAPageThatIsNotOpenTouchesNoOtherPage) {
@@ -104,7 +104,7 @@ TEST(PanelPages, ClosingAPageThatIsNotOpenTouchesNoOtherPage) {
     EXPECT_TRUE(f.Visible("cizitext"));
     EXPECT_TRUE(f.Visible("ciziobr"));
     EXPECT_TRUE(f.Page().OpenPanels.empty());
-    EXPECT_FALSE(f.form->Timer1.Enabled());
+    EXPECT_FALSE(f.form->DeferralTimer.Enabled());
 }
 
 TEST(PanelPages, APageWithoutPanelsGoesOnTheWindow) {

@@ -58,7 +58,7 @@ TEST(Strip, BoundsAndArrows) {
         EXPECT_EQ(f.Visible("vlevo"), c.leftArrow);
         EXPECT_EQ(f.Visible("vpravo"), c.rightArrow);
         // Without a held arrow there is nothing to repeat.
-        EXPECT_FALSE(f.form->Timer4.Enabled());
+        EXPECT_FALSE(f.form->RepeatTimer.Enabled());
     }
 }
 
@@ -67,13 +67,13 @@ TEST(Strip, HoldingAnArrowRepeatsEvery50ms) {
     const auto arrow = f.Line("vpravo");
     RunCommand("ondown", arrow);
     EXPECT_EQ(f.Left("pas"), 13);
-    EXPECT_TRUE(f.form->Timer4.Enabled());
-    EXPECT_EQ(f.form->Timer4.Interval(), 50);
-    EXPECT_EQ(f.form->Timer4.Tag, arrow);
+    EXPECT_TRUE(f.form->RepeatTimer.Enabled());
+    EXPECT_EQ(f.form->RepeatTimer.Interval(), 50);
+    EXPECT_EQ(f.form->RepeatTimer.Tag, arrow);
     f.Advance(100);
     EXPECT_EQ(f.Left("pas"), -17);
     RunCommand("onup", arrow);
-    EXPECT_FALSE(f.form->Timer4.Enabled());
+    EXPECT_FALSE(f.form->RepeatTimer.Enabled());
     f.Advance(500);
     EXPECT_EQ(f.Left("pas"), -17);
 }

@@ -1,0 +1,32 @@
+#pragma once
+// An exercise is a room of its own: it owns its state, its command rows, its page elements, how
+// it resets and how it shows itself in the state dump. The form's handlers only forward to it.
+//
+// To add an exercise: a class derived from Exercise in src/exercises/<name>/, and one row in
+// ExerciseTable.cpp (its dump name, a factory, and the functions that hand out its command rows
+// and element rows). Start-up, page switches, the command table, the page builder and the dump
+// walk that table.
+#include "commands/CommandTable.h"
+#include "page/ElementBuilders.h"
+
+#include <QJsonObject>
+#include <span>
+
+// Where program state is reset: once when the title starts, and at every page switch (before
+// the new page is built).
+enum class ResetPoint { StartUp, PageSwitch };
+
+class Exercise {
+  public:
+    virtual ~Exercise() = default;
+    // Puts the state back to what the point asks for. An exercise whose state outlives pages
+    // (statistics, the best score of a search) ignores page switches.
+    virtual void Reset(ResetPoint point) = 0;
+    // The exercise's state for the dump, under exercises.<name>.
+    virtual void Describe(QJsonObject& out) const = 0;
+
+    // The command rows and page element rows of an exercise class; a class with rows of its own
+    // hides these with functions of the same names.
+    static std::span<const CommandRow> CommandRows() { return {}; }
+    static std::span<const ElementRow> ElementRows() { return {}; }
+};

@@ -1,0 +1,83 @@
+#include "exercises/ExerciseTable.h"
+
+#include "exercises/animation/ReturnAnimation.h"
+#include "exercises/floodplain/Floodplain.h"
+#include "exercises/forest/ForestStoreys.h"
+#include "exercises/grid/RelationGrid.h"
+#include "exercises/pairs/ConnectingPairs.h"
+#include "exercises/puzzle/Puzzle.h"
+#include "exercises/quiz/TeamQuiz.h"
+#include "exercises/river/RiverDrops.h"
+#include "exercises/treequiz/TreeQuiz.h"
+#include "exercises/uncovering/Uncovering.h"
+#include "exercises/views/SpecimenViews.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+// One row per exercise. The order is the order of Reset and of the dump.
+constexpr std::array kExercises = {
+    RoomRow<ForestStoreys>("forestStoreys"),
+    RoomRow<Floodplain>("floodplain"),
+    RoomRow<RiverDrops>("riverDrops"),
+    RoomRow<RelationGrid>("relationGrid"),
+    RoomRow<SpecimenViews>("specimenViews"),
+    RoomRow<ReturnAnimation>("returnAnimation"),
+    RoomRow<Puzzle>("puzzle"),
+    RoomRow<Uncovering>("uncovering"),
+    RoomRow<TeamQuiz>("teamQuiz"),
+    RoomRow<TreeQuiz>("treeQuiz"),
+    RoomRow<ConnectingPairs>("connectingPairs"),
+};
+
+} // namespace
+
+std::span<const ExerciseRow> ExerciseTable() {
+    return kExercises;
+}
+
+std::vector<CommandRow> ExerciseCommandRows() {
+    std::vector<CommandRow> rows;
+    for (const ExerciseRow& room : kExercises) {
+        const auto own = room.CommandRows();
+        rows.insert(rows.end(), own.begin(), own.end());
+    }
+    return rows;
+}
+
+const std::vector<ElementRow>& ExerciseElementRows() {
+    static const std::vector<ElementRow> rows = [] {
+        std::vector<ElementRow> all;
+        for (const ExerciseRow& room : kExercises) {
+            const auto own = room.ElementRows();
+            all.insert(all.end(), own.begin(), own.end());
+        }
+        return all;
+    }();
+    return rows;
+}
+
+ExerciseSet::ExerciseSet() {
+    for (const ExerciseRow& room : kExercises)
+        rooms_.push_back(room.Create());
+}
+
+void ExerciseSet::Reset(ResetPoint point) {
+    for (const auto& room : rooms_)
+        room->Reset(point);
+}
+
+void ExerciseSet::Describe(QJsonObject& out) const {
+    for (std::size_t i = 0; i < rooms_.size(); ++i) {
+        QJsonObject state;
+        rooms_[i]->Describe(state);
+        out[QString::fromUtf8(kExercises[i].Name.data(),
+                              static_cast<qsizetype>(kExercises[i].Name.size()))] = state;
+    }
+}
+
+void ExerciseSet::MissingRoom() {
+    throw std::logic_error("exercise table: an exercise class has no row");
+}

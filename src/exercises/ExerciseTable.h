@@ -1,0 +1,49 @@
+#pragma once
+// The one table of exercises, and the set of their live instances that the main window owns.
+#include "exercises/Exercise.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+struct ExerciseRow {
+    std::string_view Name; // the key under "exercises" in the dump
+    std::unique_ptr<Exercise> (*Create)();
+    std::span<const CommandRow> (*CommandRows)();
+    std::span<const ElementRow> (*ElementRows)();
+};
+
+// The row of exercise class T.
+template <class T> constexpr ExerciseRow RoomRow(std::string_view name) {
+    return {name, []() -> std::unique_ptr<Exercise> { return std::make_unique<T>(); },
+            &T::CommandRows, &T::ElementRows};
+}
+
+std::span<const ExerciseRow> ExerciseTable();
+
+// The command rows of every exercise, for the interpreter's table.
+std::vector<CommandRow> ExerciseCommandRows();
+// The page element rows of every exercise, for the page builder.
+const std::vector<ElementRow>& ExerciseElementRows();
+
+// One instance of every exercise in the table, in table order.
+class ExerciseSet {
+  public:
+    ExerciseSet();
+    void Reset(ResetPoint point);
+    // Fills out with one object per exercise, keyed by its name.
+    void Describe(QJsonObject& out) const;
+
+    // The instance of exercise class T; every class in the table has exactly one.
+    template <class T> T& Get() const {
+        for (const auto& e : rooms_) {
+            if (auto* room = dynamic_cast<T*>(e.get())) return *room;
+        }
+        MissingRoom();
+    }
+
+  private:
+    [[noreturn]] static void MissingRoom();
+    std::vector<std::unique_ptr<Exercise>> rooms_;
+};

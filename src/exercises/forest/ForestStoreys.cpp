@@ -1,0 +1,5 @@
+#include "exercises/forest/ForestStoreys.h"
+
+void ForestStoreys::Reset(ResetPoint) {}
+
+void ForestStoreys::Describe(QJsonObject&) const {}

@@ -1,0 +1,5 @@
+#include "exercises/treequiz/TreeQuiz.h"
+
+void TreeQuiz::Reset(ResetPoint) {}
+
+void TreeQuiz::Describe(QJsonObject&) const {}

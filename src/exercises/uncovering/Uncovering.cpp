@@ -1,0 +1,5 @@
+#include "exercises/uncovering/Uncovering.h"
+
+void Uncovering::Reset(ResetPoint) {}
+
+void Uncovering::Describe(QJsonObject&) const {}

@@ -1,0 +1,3 @@
+#include "exercises/views/ReferencePicture.h"
+
+void ShowReferencePicture(const std::string&) {}
