@@ -1,8 +1,8 @@
 #include "exercises/forest/ForestStoreys.h"
 
+#include "commands/PageObjects.h"
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
-#include "exercises/RoomPage.h"
 #include "exercises/animation/ReturnAnimation.h"
 #include "shell/TForm1.h"
 #include "ui/TImage.h"
@@ -37,26 +37,28 @@ struct Specimen {
 };
 
 // Calls act for every specimen of the current page that has a picture, in line order.
-template <class Act> void ForEachSpecimen(const RoomPage& page, Act act) {
+template <class Act> void ForEachSpecimen(Act act) {
     std::optional<QPoint> origin;
     const TImage* key = nullptr;
-    for (std::int32_t line = page.FirstLine(); line <= page.LastLine(); ++line) {
-        const std::string_view tag = page.Tag(line);
+    const LineSpan lines = CurrentPageLines();
+    for (std::int32_t line = lines.First; line <= lines.Last; ++line) {
+        const TagLine& tagLine = Doc().TagLines[line];
+        const std::string_view tag = tagLine.empty() ? std::string_view() : tagLine[0];
         if (tag == "<patropicture") {
-            const TImage* forest = page.PictureOfLine(line);
+            const TImage* forest = PictureOfLine(line);
             origin =
                 forest ? std::optional<QPoint>(QPoint(forest->Left, forest->Top)) : std::nullopt;
         } else if (tag == "<lesnipatra") {
-            key = page.PictureOfLine(line);
+            key = PictureOfLine(line);
         } else if (tag == "<zastupcepatra") {
             Specimen s;
             s.line = line;
-            s.picture = page.PictureOfLine(line);
+            s.picture = PictureOfLine(line);
             if (!s.picture) continue;
-            s.imageIndex = page.State(line)->Get(LineState::ObjectIndex);
+            s.imageIndex = StateOf(line)->Get(LineState::ObjectIndex);
             s.origin = origin;
             s.key = key;
-            const NumberList r = page.Doc().ParseNumbers(page.Attr(line, "spravne"));
+            const NumberList r = Doc().ParseNumbers(Doc().GetAttr(line, "spravne"));
             s.reference = QPoint(r.values[0], r.values[1]);
             act(s);
         }
@@ -101,16 +103,16 @@ struct ViewKeys {
     const TImage* view2 = nullptr;
 };
 
-ViewKeys FindViewKeys(const RoomPage& page) {
-    return {page.PictureWithSecondName("spravnevrstva1"),
-            page.PictureWithSecondName("spravnevrstva2")};
+ViewKeys FindViewKeys() {
+    return {PictureOfLine(FirstWithSecondName("spravnevrstva1")),
+            PictureOfLine(FirstWithSecondName("spravnevrstva2"))};
 }
 
 // The two-view verdict: probed on the key of the view the specimen was dropped in, and right
 // only in its own view. No verdict when that key is missing; a stored layer that names no view
 // is wrong.
-std::optional<bool> TwoViewRight(const RoomPage& page, const Specimen& s, const ViewKeys& keys) {
-    const LineState& state = *page.State(s.line);
+std::optional<bool> TwoViewRight(const Specimen& s, const ViewKeys& keys) {
+    const LineState& state = *StateOf(s.line);
     const std::int32_t layer = state.Get(LineState::Layer);
     const std::int32_t kind = state.Get(LineState::State);
     if (layer < 0 || layer > 2) return false;
@@ -121,9 +123,9 @@ std::optional<bool> TwoViewRight(const RoomPage& page, const Specimen& s, const 
 
 // The palette thumbnail of a specimen: the picture whose second name is the specimen's id
 // without its one-character prefix.
-TImage* Thumbnail(const RoomPage& page, const Specimen& s) {
-    const std::string name1 = page.Attr(s.line, "name1");
-    return name1.empty() ? nullptr : page.PictureWithSecondName(name1.substr(1));
+TImage* Thumbnail(const Specimen& s) {
+    const std::string name1 = Doc().GetAttr(s.line, "name1");
+    return name1.empty() ? nullptr : PictureOfLine(FirstWithSecondName(name1.substr(1)));
 }
 
 // Draws the specimen's own picture afresh, wiping earlier marks.
@@ -249,14 +251,13 @@ void ForestStoreys::Describe(QJsonObject& out) const {
 }
 
 void ForestStoreys::EvaluateStoreys(TForm1& form) {
-    const RoomPage page(form);
     Verdicts.clear();
-    ForEachSpecimen(page, [&](const Specimen& s) {
+    ForEachSpecimen([&](const Specimen& s) {
         if (!s.origin || !s.key) return;
         TImage& p = *s.picture;
         const bool right = OneViewRight(s);
         Verdicts[s.line] = right;
-        Redraw(p, *form.Buffik, page.Attr(s.line, "src"));
+        Redraw(p, *form.Buffik, Doc().GetAttr(s.line, "src"));
         if (!right) {
             DrawCross(p);
             return;
@@ -267,16 +268,15 @@ void ForestStoreys::EvaluateStoreys(TForm1& form) {
 }
 
 void ForestStoreys::EvaluateStoreys2(TForm1& form) {
-    const RoomPage page(form);
-    const ViewKeys keys = FindViewKeys(page);
+    const ViewKeys keys = FindViewKeys();
     Verdicts.clear();
-    ForEachSpecimen(page, [&](const Specimen& s) {
+    ForEachSpecimen([&](const Specimen& s) {
         if (!s.origin) return;
-        const std::optional<bool> right = TwoViewRight(page, s, keys);
+        const std::optional<bool> right = TwoViewRight(s, keys);
         if (!right) return;
         Verdicts[s.line] = *right;
         TImage& p = *s.picture;
-        if (TImage* thumbnail = Thumbnail(page, s)) thumbnail->Visible = false;
+        if (TImage* thumbnail = Thumbnail(s)) thumbnail->Visible = false;
         p.Visible = true;
         DrawVerdictFrame(p, *right);
         if (!*right) return;
@@ -286,17 +286,16 @@ void ForestStoreys::EvaluateStoreys2(TForm1& form) {
 }
 
 void ForestStoreys::ShowStoreysSolution(TForm1& form) {
-    const RoomPage page(form);
     std::vector<MoveEntry> moves;
     Verdicts.clear();
-    ForEachSpecimen(page, [&](const Specimen& s) {
+    ForEachSpecimen([&](const Specimen& s) {
         if (!s.origin || !s.key) return;
         TImage& p = *s.picture;
         const bool right = OneViewRight(s);
         Verdicts[s.line] = right;
         p.Enabled = true;
         if (right) return;
-        Redraw(p, *form.Buffik, page.Attr(s.line, "src"));
+        Redraw(p, *form.Buffik, Doc().GetAttr(s.line, "src"));
         // The bottom-left corner, the one-view probe, lands on the reference point.
         const QPoint target = *s.origin + s.reference - QPoint(0, p.Height);
         moves.push_back(MoveTo(s, target));
@@ -309,17 +308,16 @@ void ForestStoreys::ShowStoreysSolution(TForm1& form) {
 }
 
 void ForestStoreys::ShowStoreysSolution2(TForm1& form) {
-    const RoomPage page(form);
     // The views and their magnifier labels are stacked below the specimens; without them the
     // page is not a two-view forest and nothing is touched.
-    TImage* view1 = page.PictureWithSecondName("vrstva1");
-    TImage* view2 = page.PictureWithSecondName("vrstva2");
-    TLabel* label1 = page.TextWithSecondName("lupa1");
-    TLabel* label2 = page.TextWithSecondName("lupa2");
+    TImage* view1 = PictureOfLine(FirstWithSecondName("vrstva1"));
+    TImage* view2 = PictureOfLine(FirstWithSecondName("vrstva2"));
+    TLabel* label1 = TextOfLine(FirstWithSecondName("lupa1"));
+    TLabel* label2 = TextOfLine(FirstWithSecondName("lupa2"));
     if (!view1 || !view2 || !label1 || !label2) return;
 
     EvaluateStoreys2(form);
-    const ViewKeys keys = FindViewKeys(page);
+    const ViewKeys keys = FindViewKeys();
     std::vector<MoveEntry> moves;
     view1->BringToFront();
     label1->BringToFront();
@@ -327,18 +325,18 @@ void ForestStoreys::ShowStoreysSolution2(TForm1& form) {
     label2->BringToFront();
     const std::int32_t shownView = view1->Visible ? 1 : 2;
 
-    ForEachSpecimen(page, [&](const Specimen& s) {
+    ForEachSpecimen([&](const Specimen& s) {
         if (!s.origin) return;
-        const std::optional<bool> right = TwoViewRight(page, s, keys);
+        const std::optional<bool> right = TwoViewRight(s, keys);
         if (!right) return;
         Verdicts[s.line] = *right;
         TImage& p = *s.picture;
-        if (TImage* thumbnail = Thumbnail(page, s)) thumbnail->Visible = false;
+        if (TImage* thumbnail = Thumbnail(s)) thumbnail->Visible = false;
         p.Enabled = true;
         // The two-view probe lands on the reference point.
         if (!*right)
             moves.push_back(MoveTo(s, *s.origin + s.reference - QPoint(0, kTwoViewProbeDown)));
-        LineState& state = *page.State(s.line);
+        LineState& state = *StateOf(s.line);
         state.Set(LineState::Layer, state.Get(LineState::State));
         p.Visible = true;
         if (state.Get(LineState::Layer) == shownView) p.BringToFront();

@@ -1,9 +1,9 @@
 #include "exercises/views/SpecimenViews.h"
 
+#include "commands/PageObjects.h"
 #include "content/PngRect.h"
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
-#include "exercises/RoomPage.h"
 #include "page/FindObject.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
@@ -34,6 +34,10 @@ constexpr std::array<Section, 5> kSections = {{
     {"ll", "luzni2"},
 }};
 
+TImage* PictureNamedOnPage(std::string_view name) {
+    return PictureOfLine(FirstNamed(name));
+}
+
 // Loads a photograph into the holder, sized to it and centred in the photo box (a photograph
 // larger than the box overhangs it evenly on both sides).
 void ShowPhotograph(TImage& holder, Tbuffik& loader, const std::string& name) {
@@ -50,13 +54,12 @@ void ShowPhotograph(TImage& holder, Tbuffik& loader, const std::string& name) {
 }
 
 // Shows exactly one description picture: the one whose second name is "d" + id.
-void ShowOnlyDescription(const RoomPage& page, const std::string& id) {
-    for (std::int32_t line = page.FirstLine(); line <= page.LastLine(); ++line) {
-        if (page.Attr(line, "name1").starts_with('d')) {
-            if (TImage* description = page.PictureOfLine(line)) description->Visible = false;
-        }
+void ShowOnlyDescription(const std::string& id) {
+    const LineSpan lines = CurrentPageLines();
+    for (std::int32_t line = lines.First; line <= lines.Last; ++line) {
+        if (Doc().GetAttr(line, "name1").starts_with('d')) SetVisible(PictureOfLine(line), false);
     }
-    if (TImage* description = page.PictureWithSecondName("d" + id)) description->Visible = true;
+    SetVisible(PictureOfLine(FirstWithSecondName("d" + id)), true);
 }
 
 // Puts the reference picture of a description line (of any page) into the picture: its PNG
@@ -129,18 +132,17 @@ void SpecimenViews::Describe(QJsonObject& out) const {
 }
 
 void SpecimenViews::ShowMagnifier(TForm1& form, std::int32_t line) {
-    const RoomPage page(form);
-    const std::string name1 = page.Attr(line, "name1");
+    const std::string name1 = Doc().GetAttr(line, "name1");
     if (name1.empty()) return;
     const std::string id = name1.substr(1);
-    TImage* frame = page.PictureNamed("ramecek1");
-    const std::int32_t holderLine = page.Named("ramecek2");
-    TImage* holder = page.PictureOfLine(holderLine);
+    TImage* frame = PictureNamedOnPage("ramecek1");
+    const std::int32_t holderLine = FirstNamed("ramecek2");
+    TImage* holder = PictureOfLine(holderLine);
     if (holder) {
-        LastPhotograph = "buffer:velkeobr/" + page.Attr(holderLine, "name2") + id + ".jpg";
+        LastPhotograph = "buffer:velkeobr/" + Doc().GetAttr(holderLine, "name2") + id + ".jpg";
         ShowPhotograph(*holder, *form.Buffik, LastPhotograph);
     }
-    if (TImage* backdrop = page.PictureNamed("mlici")) {
+    if (TImage* backdrop = PictureNamedOnPage("mlici")) {
         backdrop->BringToFront();
         backdrop->Visible = true;
     }
@@ -148,13 +150,12 @@ void SpecimenViews::ShowMagnifier(TForm1& form, std::int32_t line) {
     if (holder) holder->BringToFront();
     if (frame) frame->Visible = true;
     if (holder) holder->Visible = true;
-    ShowOnlyDescription(page, id);
+    ShowOnlyDescription(id);
 }
 
 void SpecimenViews::HandOverToCopy(TForm1& form, std::int32_t line, CopyPlace place) {
-    const RoomPage page(form);
-    TImage* specimen = page.PictureOfLine(line);
-    TImage* copy = page.PictureWithSecondName("z" + page.Attr(line, "name1"));
+    TImage* specimen = PictureOfLine(line);
+    TImage* copy = PictureOfLine(FirstWithSecondName("z" + Doc().GetAttr(line, "name1")));
     // Without a copy to take the press, the specimen stays as it is.
     if (!specimen || !copy || copy == specimen) return;
     specimen->Visible = false;
@@ -175,24 +176,23 @@ void SpecimenViews::HandOverToCopy(TForm1& form, std::int32_t line, CopyPlace pl
 void SpecimenViews::ShowDetail(TForm1& form, const std::string& item) {
     const std::string_view sectionPage = SectionPage(std::string_view(item).substr(0, 2));
     if (sectionPage.empty() || item.size() < 3) return;
-    const RoomPage page(form);
-    Taplikace& doc = page.Doc();
+    Taplikace& doc = Doc();
     Tbuffik& loader = *form.Buffik;
 
     const std::string id = item.substr(2);
     const std::int32_t described = FindObject(doc, NameFragment("name1", id), sectionPage, 0);
     if (described < 0) return;
-    TImage* reference = page.PictureNamed("ramecek3");
+    TImage* reference = PictureNamedOnPage("ramecek3");
     if (reference) ShowReference(*reference, loader, doc, described);
 
-    TImage* frame = page.PictureNamed("ramecek1");
-    TImage* photo = page.PictureNamed("ramecek2");
+    TImage* frame = PictureNamedOnPage("ramecek1");
+    TImage* photo = PictureNamedOnPage("ramecek2");
     if (photo) {
         // The photograph of prd12 is velkeobr/pr12.jpg: the item without its third character.
         LastPhotograph = "buffer:velkeobr/" + item.substr(0, 2) + item.substr(3) + ".jpg";
         ShowPhotograph(*photo, loader, LastPhotograph);
     }
-    if (TImage* backdrop = page.PictureNamed("mlici")) {
+    if (TImage* backdrop = PictureNamedOnPage("mlici")) {
         backdrop->BringToFront();
         backdrop->Visible = true;
     }
