@@ -164,7 +164,7 @@ TEST(ForestTwoViews, VerdictsNeedTheRightStoreyOfTheKeyOfTheDropViewAndTheOwnVie
         EXPECT_EQ(IsRed(f.PixelOf("a", 30, 0)), !c.right);
         EXPECT_EQ(IsRed(f.PixelOf("a", 57, 15)), !c.right);
         EXPECT_EQ(IsRed(f.PixelOf("a", 30, 29)), !c.right);
-        EXPECT_EQ(f.PixelOf("a", 8, 15), QColor(Qt::white));
+        EXPECT_EQ(f.PixelOf("a", 8, 15), kSpecimenBlue); // the frame stays right of x 9
         EXPECT_EQ(a.OnMouseDown.Name(), c.right ? "OnMouseDownZastupceMaxi" : "presunMouseDown");
         EXPECT_EQ(a.OnMouseUp.Name(), c.right ? "" : "presunMouseUp");
         EXPECT_EQ(a.OnMouseMove.Name(), c.right ? "" : "presunMouseMove");

@@ -49,6 +49,10 @@ struct ViewsFixture : PlayerFixture {
         title.WriteImage("f/ref.png", ref, "PNG");
         Start(ViewsTitle(specimenAttributes));
     }
+    // Photographs are JPEG files.
+    void Photo(const std::string& name, int w, int h) {
+        title.WriteImage(name, Solid(w, h, Qt::green), "JPEG");
+    }
     TImage& Pic(const std::string& name) { return *static_cast<TImage*>(Object(name)); }
     int Z(const std::string& name) { return Page().Owner().ZIndexOf(Object(name)); }
 };
@@ -68,7 +72,7 @@ TEST(Magnifier, CentresThePhotographInTheBoxAndShowsTheDescription) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         ViewsFixture f;
-        f.Picture("velkeobr/les/1.jpg", c.w, c.h, Qt::green);
+        f.Photo("velkeobr/les/1.jpg", c.w, c.h);
         TImage& s = f.Pic("s");
         f.form->OnMouseDownZastupceMaxi(&s, TMouseButton::mbLeft, {}, 0, 0);
         TImage& holder = f.Pic("ramecek2");
@@ -88,8 +92,8 @@ TEST(Magnifier, CentresThePhotographInTheBoxAndShowsTheDescription) {
 
 TEST(Magnifier, ASecondSpecimenReplacesPhotographAndDescriptionWhole) {
     ViewsFixture f;
-    f.Picture("velkeobr/les/1.jpg", 100, 100, Qt::green);
-    f.Picture("velkeobr/les/2.jpg", 300, 200, Qt::green);
+    f.Photo("velkeobr/les/1.jpg", 100, 100);
+    f.Photo("velkeobr/les/2.jpg", 300, 200);
     f.form->OnMouseDownZastupceMaxi(&f.Pic("s"), TMouseButton::mbLeft, {}, 0, 0);
     f.form->OnMouseDownZastupceMaxi(&f.Pic("s2"), TMouseButton::mbLeft, {}, 0, 0);
     TImage& holder = f.Pic("ramecek2");
@@ -101,7 +105,7 @@ TEST(Magnifier, ASecondSpecimenReplacesPhotographAndDescriptionWhole) {
 
 TEST(DetailView, ShowsThePhotographAndTheReferenceOfTheSectionPage) {
     ViewsFixture f;
-    f.Picture("velkeobr/ho3.jpg", 200, 100, Qt::green);
+    f.Photo("velkeobr/ho3.jpg", 200, 100);
     f.Run("maxd-hod3");
     TImage& photo = f.Pic("ramecek2");
     EXPECT_EQ(photo.Left, (732 - 200) / 2 + 51);
@@ -169,14 +173,16 @@ TEST(HandOver, ThePressContinuesOnTheCopyPlacedByTheCommand) {
 }
 
 TEST(HandOver, WithoutACopyOrOutsideAPressNothingChanges) {
-    ForestFixture f(TwoViewForest());
-    // No copy: the thumbnail's second name names no specimen.
-    for (auto& item : f.Doc().TagLines[f.Line("ta")])
-        if (item == "name1=1") item = "name1=9";
-    f.form->MousePress({710, 110}, TMouseButton::mbLeft, LeftHeld());
-    f.form->MouseRelease({710, 110}, TMouseButton::mbLeft, {});
-    EXPECT_TRUE(f.Visible("ta"));
+    {
+        // The specimen's second name is z1: no picture has the second name zz1.
+        ViewsFixture f("ondown=\"zapnipresun\"");
+        f.form->MousePress({310, 660}, TMouseButton::mbLeft, LeftHeld());
+        f.form->MouseRelease({310, 660}, TMouseButton::mbLeft, {});
+        EXPECT_TRUE(f.Visible("s"));
+        EXPECT_EQ(f.form->Room<SpecimenViews>().HandOvers, 0);
+    }
     // Outside an "ondown" the stored press point would be stale.
+    ForestFixture f(TwoViewForest());
     f.Run("zapnipresunluz");
     EXPECT_TRUE(f.Visible("tb"));
     EXPECT_FALSE(f.Specimen("b").Visible);
