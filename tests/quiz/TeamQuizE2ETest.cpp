@@ -179,7 +179,7 @@ TEST(TeamQuizE2E, ClickedTurnsShowQuestionTeamAndMarks) {
     WriteQuizTitle(title, 12);
     // Team A picks C (wrong); then team B's question comes with the next-question field.
     const PlayerRun run = RunPlayer(title.Dir(), "dump {dir}/otazka.json\n"
-                                                 "click 160 215\n"
+                                                 "click 156 216\n"
                                                  "dump {dir}/odpoved.json\n"
                                                  "click 210 405\n"
                                                  "dump {dump}\n");

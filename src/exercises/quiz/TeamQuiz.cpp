@@ -149,7 +149,11 @@ void TeamQuiz::NextQuestion(Tbuffik& loader, int startTurn) {
         }
         const std::int32_t line = FirstNamed(Numbered("volba", i));
         if (TLabel* label = TextOfLine(line)) {
-            // The line's own font and colour undo the marks of the previous turn.
+            // The marks of the previous turn go: the label's font starts plain and black again,
+            // then the line's own attributes apply (a line without colour or style would keep
+            // the marks otherwise).
+            label->Font.SetColor(clBlack);
+            label->Font.SetStyle({});
             LayoutText(Doc(), *label, line);
             label->SetCaption(std::string(1, kOptionLetters[i - 1]) + ") " + option);
         }
