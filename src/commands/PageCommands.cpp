@@ -15,8 +15,9 @@
 namespace {
 
 void Ns(CommandRun& run) {
-    // Without a page name there is nothing to switch to; the window is left as it is.
-    if (run.Field(1).empty()) return;
+    // Without an argument there is nothing to switch to; an empty name ("ns-") is a name that
+    // is no page, which ShowPage handles like any unknown one.
+    if (!run.Has(1)) return;
     TForm1& form = Form();
     if (!IsDeferredRun()) {
         HoldWindowUntilDeferredRun();

@@ -70,8 +70,8 @@ void Zf(CommandRun& run) {
     form.Image2 = std::make_unique<TImage>();
     TImage& picture = *form.Image2;
     picture.Name = "Image2";
-    // The panel's hint ("click to close") is the one shown over the picture too.
-    picture.Hint = form.Panel1->Hint;
+    // No hint of its own: hints follow the panel's switch, and the panel's hint ("click to
+    // close") is the one shown over the picture.
     picture.ShowHint = form.Panel1->ShowHint;
     picture.SetParent(form.Panel1.get());
     picture.OnClick = form.Notify("Image2Click", &TForm1::Image2Click);

@@ -10,14 +10,16 @@
 
 namespace {
 
-// The part of a side-specific list for a side. The right part is what follows "p:"; without a
-// "p:" it is empty.
+// The part of a side-specific list for a side. The right part is what follows the first "p:" to
+// the end, wherever it stands; without a "p:" it is empty.
 std::string_view SidePart(std::string_view text, std::string_view side) {
     const std::size_t left = text.find("l:");
     if (left == std::string_view::npos) return text;
-    const std::size_t right = text.find("p:", left + 2);
-    if (side == "vlevo")
+    if (side == "vlevo") {
+        const std::size_t right = text.find("p:", left + 2);
         return text.substr(left + 2, right == text.npos ? text.npos : right - left - 2);
+    }
+    const std::size_t right = text.find("p:");
     return right == text.npos ? std::string_view() : text.substr(right + 2);
 }
 

@@ -99,6 +99,7 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
     // last inserted comes first, so a stack gives the order of insertion at n + 1.
     std::vector<PendingLine> pending;
     std::vector<Inclusion> inclusions;
+    std::vector<int> loopingPages;
     int pageCounter = 0;
     std::string lower;
     std::string_view sourceLine;
@@ -126,14 +127,18 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
             const int page = PageByName(GetAttr(n, "pagename"));
             const int first = page > 0 ? PageRange[page].First + 1 : 0;
             const int last = page > 0 ? PageRange[page].Last - 1 : -1;
-            if (first <= last) {
-                for (int i = inclusion; i >= 0; i = inclusions[i].parent) {
-                    if (inclusions[i].page == page) {
-                        throw SibrenaError(DocumentName(fileName) + ": stránka " +
-                                           QuotedName(PageNames[page]) +
-                                           " se vkládá sama do sebe.");
-                    }
-                }
+            // An inclusion inside the body it would copy would repeat forever: it is skipped
+            // (said once per page) and the rest of the title still opens.
+            bool loops = false;
+            for (int i = inclusion; i >= 0 && !loops; i = inclusions[i].parent)
+                loops = inclusions[i].page == page;
+            if (loops &&
+                std::find(loopingPages.begin(), loopingPages.end(), page) == loopingPages.end()) {
+                loopingPages.push_back(page);
+                ShowMessageUtf8(DocumentName(fileName) + ": stránka " +
+                                QuotedName(PageNames[page]) + " se vkládá sama do sebe.");
+            }
+            if (first <= last && !loops) {
                 const std::size_t lines = Lines.size() + pending.size() + (last - first + 1);
                 for (int i = first; i <= last; ++i)
                     textBytes += Lines[i].size();

@@ -34,8 +34,8 @@ class Taplikace {
     static constexpr int kPageWarningAbove = 999;
 
     // Reads the definition file ("media\defin1.htm") through the loader and builds the
-    // document. Throws SibrenaError when the file cannot be loaded, when inclusions loop or grow
-    // the document past the limits.
+    // document. Throws SibrenaError when the file cannot be loaded or inclusions grow the
+    // document past the limits; an inclusion that would repeat forever is said and skipped.
     Taplikace(Tbuffik& loader, std::string_view fileName, const DocumentLimits& limits = {});
     // The document of a definition text that is already loaded and file-unscrambled.
     static Taplikace FromText(std::string_view text, const DocumentLimits& limits = {});

@@ -55,6 +55,9 @@ void Layout(Taplikace& doc, TLabel& label, std::int32_t n, LabelKind kind) {
 
     if (plain) label.SetWordWrap(false);
     label.Transparent = true;
+    // The pitch is a font change, so an auto-sized label measures its (still empty) text here:
+    // a line without content ends as wide and high as one blank, not at the design size.
+    label.Font.SetPitch(TFontPitch::fpVariable);
     label.SetAutoSize(true);
     if (given("velikost")) {
         const NumberList v = doc.ParseNumbers(attr("velikost"));

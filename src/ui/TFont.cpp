@@ -8,7 +8,7 @@ TFont::TFont() = default;
 
 TFont::TFont(const TFont& other)
     : name_(other.name_), height_(other.height_), color_(other.color_), style_(other.style_),
-      charset_(other.charset_) {}
+      charset_(other.charset_), pitch_(other.pitch_) {}
 
 TFont& TFont::operator=(const TFont& other) {
     if (this == &other) return *this;
@@ -17,6 +17,7 @@ TFont& TFont::operator=(const TFont& other) {
     color_ = other.color_;
     style_ = other.style_;
     charset_ = other.charset_;
+    pitch_ = other.pitch_;
     Changed();
     return *this;
 }
@@ -57,6 +58,12 @@ void TFont::SetCharset(int charset) {
     charset_ = charset;
 }
 
+void TFont::SetPitch(TFontPitch pitch) {
+    if (pitch == pitch_) return;
+    pitch_ = pitch;
+    Changed();
+}
+
 namespace {
 // Pixel size whose cell (ascent plus descent) is the wanted height; the metrics scale linearly.
 int PixelSizeForCell(const QFont& base, int cell) {
@@ -70,6 +77,7 @@ QFont TFont::ToQFont() const {
     f.setItalic(style_.Italic);
     f.setUnderline(style_.Underline);
     f.setStrikeOut(style_.StrikeOut);
+    if (pitch_ == TFontPitch::fpFixed) f.setFixedPitch(true);
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleStrategy(QFont::NoSubpixelAntialias);

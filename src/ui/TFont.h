@@ -16,6 +16,8 @@ struct TFontStyles {
     bool operator==(const TFontStyles&) const = default;
 };
 
+enum class TFontPitch { fpDefault, fpVariable, fpFixed };
+
 class TFont {
   public:
     TFont();
@@ -27,6 +29,7 @@ class TFont {
     TColor Color() const { return color_; }
     TFontStyles Style() const { return style_; }
     int Charset() const { return charset_; }
+    TFontPitch Pitch() const { return pitch_; }
 
     void SetName(const std::string& name);
     void SetHeight(int height);
@@ -35,6 +38,7 @@ class TFont {
     void SetColor(TColor color);
     void SetStyle(TFontStyles style);
     void SetCharset(int charset);
+    void SetPitch(TFontPitch pitch);
 
     // The Qt font for painting and measuring.
     QFont ToQFont() const;
@@ -48,6 +52,7 @@ class TFont {
     TColor color_ = clBlack;
     TFontStyles style_;
     int charset_ = 1;
+    TFontPitch pitch_ = TFontPitch::fpDefault;
 };
 
 // The pixel size of the default height 0 ("let the font mapper choose").

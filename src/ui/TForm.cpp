@@ -7,8 +7,20 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace {
+// The text a control with hints on shows: its own hint, or when it has none, the nearest
+// parent's, as classic controls do. Empty when there is nothing to show.
+std::string ShownHint(const TControl* c) {
+    if (!c || !c->ShowHint) return {};
+    for (; c; c = c->Parent()) {
+        if (!c->Hint.empty()) return c->Hint;
+    }
+    return {};
+}
+
 bool AnyAnimating(const TWinControl& parent) {
     for (TControl* c : parent.Controls()) {
         if (!c->Visible) continue;
@@ -23,10 +35,10 @@ TForm::TForm() {
     Color = clBtnFace;
     hintShowTimer_.SetOnTimer({"HintShow", [this](TObject*) {
                                    hintShowTimer_.SetEnabled(false);
-                                   TControl* c = hover_.get();
-                                   if (!c || !c->ShowHint || c->Hint.empty()) return;
+                                   std::string text = ShownHint(hover_.get());
+                                   if (text.empty()) return;
                                    hintVisible_ = true;
-                                   hintText_ = c->Hint;
+                                   hintText_ = std::move(text);
                                    hintPos_ = pointer_ + QPoint(0, 20);
                                    hintHideTimer_.SetInterval(HintHidePause);
                                    hintHideTimer_.SetEnabled(true);
@@ -61,7 +73,7 @@ void TForm::UpdateHover(QPoint p) {
     if (before) before->MouseLeave();
     if (TControl* c = hover_.get()) {
         c->MouseEnter();
-        if (hover_.get() && c->ShowHint && !c->Hint.empty()) {
+        if (hover_.get() && !ShownHint(c).empty()) {
             hintShowTimer_.SetInterval(HintPause);
             hintShowTimer_.SetEnabled(true);
         }

@@ -4,7 +4,8 @@
 // the pointer gets an event (a click falls through disabled controls); a press captures the mouse
 // for the pressed control until release; a left release inside the pressed control clicks it
 // before its mouse-up; enter and leave follow the control under the pointer; hints show after
-// 300 ms for 10 s. While the form is disabled no input reaches any control.
+// 300 ms for 10 s (a control with hints on but no hint text shows its nearest parent's). While
+// the form is disabled no input reaches any control.
 #include "ui/TTimer.h"
 #include "ui/TWinControl.h"
 

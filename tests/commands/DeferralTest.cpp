@@ -1,5 +1,5 @@
-// Deferred execution through DeferralTimer: page switches, stay-on-top, the one slot, deferrals that
-// arrive while a deferred run builds a page, and failures of a deferred run.
+// Deferred execution through DeferralTimer: page switches, stay-on-top, the one slot, deferrals
+// that arrive while a deferred run builds a page, and failures of a deferred run.
 #include "PlayerFixture.h"
 
 namespace {
@@ -138,13 +138,39 @@ TEST(Deferral, AFailingDeferredRunIsNotRepeated) {
 TEST(Deferral, PageSwitchWithoutAPageName) {
     PlayerFixture f;
     f.Start(kPages);
-    for (const char* command : {"ns", "ns-"}) {
-        f.Run(command);
-        EXPECT_TRUE(f.form->Enabled) << command;
-        EXPECT_FALSE(f.form->DeferralTimer.Enabled()) << command;
-    }
-    f.Run("ns-nikde"); // not a page: the current one stays
-    f.Advance(1);
-    EXPECT_EQ(f.PageName(), "a");
+    f.Run("ns"); // no argument: nothing to switch to
     EXPECT_TRUE(f.form->Enabled);
+    EXPECT_FALSE(f.form->DeferralTimer.Enabled());
+}
+
+TEST(Deferral, PageSwitchToNoPageKeepsThePageAndStopsItsTimers) {
+    auto strips = [](PlayerFixture& f) {
+        int n = 0;
+        for (const auto& label : f.Page().Labels)
+            n += label && label->Tag == -999;
+        return n;
+    };
+    // An empty name is no page either.
+    for (const char* command : {"ns-nikde", "ns-"}) {
+        SCOPED_TRACE(command);
+        PlayerFixture f;
+        f.Start(kPages);
+        TTimer* timers[] = {&f.form->AnimationTimer, &f.form->FlashTimer, &f.form->RepeatTimer,
+                            &f.form->SearchTimer};
+        for (TTimer* timer : timers)
+            timer->SetEnabled(true);
+        f.form->Panel1->Visible = true;
+        const int before = strips(f);
+        f.Run(command);
+        EXPECT_TRUE(f.form->DeferralTimer.Enabled());
+        f.Advance(1);
+        EXPECT_EQ(f.PageName(), "a");
+        EXPECT_TRUE(f.Visible("ta"));
+        for (TTimer* timer : timers)
+            EXPECT_FALSE(timer->Enabled());
+        EXPECT_FALSE(f.form->Panel1->Visible);
+        EXPECT_EQ(strips(f), before + 1);
+        EXPECT_TRUE(f.form->Enabled);
+        EXPECT_EQ(f.form->Cursor, TCursor::crDefault);
+    }
 }

@@ -51,6 +51,13 @@ TEST(WindowCommands, PictureViewerCentresAndClosesOnClick) {
         EXPECT_TRUE(f.form->Panel1->Visible);
         EXPECT_EQ(picture.OnClick.Name(), "Image2Click");
         EXPECT_EQ(f.form->Panel1->OnClick.Name(), "Image2Click");
+        // The picture has no hint of its own; the panel's shows over it.
+        EXPECT_TRUE(picture.Hint.empty());
+        f.form->MouseMove({512, 384}, {});
+        EXPECT_EQ(f.form->Hovered(), &picture);
+        f.Advance(300);
+        EXPECT_TRUE(f.form->HintVisible());
+        EXPECT_EQ(Cp1250ToUtf8(f.form->HintText()), "Kliknutím zavřete");
         picture.OnClick(&picture);
         EXPECT_FALSE(f.form->Panel1->Visible);
     }

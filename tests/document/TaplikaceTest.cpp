@@ -129,17 +129,28 @@ TEST(Taplikace, IncludedInclusionsAreExpandedAgain) {
     EXPECT_EQ(Range(doc, 3), std::make_pair(7, 12));
 }
 
-TEST(Taplikace, InclusionThatWouldRepeatForeverIsRefused) {
-    const std::string text = Joined({
-        "<page pagename=\"a\">",
-        "<vlozstranu pagename=\"a\">",
+TEST(Taplikace, InclusionThatWouldRepeatForeverIsSaidAndSkipped) {
+    CapturedMessages shown;
+    const Taplikace doc = Taplikace::FromText(Joined({
+        "<page pagename=\"a\">",       // 0
+        "<vlozstranu pagename=\"a\">", // its own page is not closed yet: nothing
         "</page>",
-        "<page pagename=\"b\">",
-        "<vlozstranu pagename=\"a\">",
+        "<page pagename=\"b\">",       // 3
+        "<vlozstranu pagename=\"a\">", // a's body: its inclusion of a, which is skipped
         "</page>",
-    });
-    EXPECT_EQ(ErrorOf([&] { Taplikace::FromText(text); }),
-              "Definiční soubor: stránka „a“ se vkládá sama do sebe.");
+        "<page pagename=\"c\">", // 7
+        "<vlozstranu pagename=\"A\">",
+        "X",
+        "</page>",
+    }));
+    EXPECT_EQ(shown.Messages(), Lines{"Definiční soubor: stránka „a“ se vkládá sama do sebe."});
+    EXPECT_EQ(
+        std::vector<std::string>(doc.Lines.begin() + 3, doc.Lines.end()),
+        (Lines{"<page pagename=\"b\">", "<vlozstranu pagename=\"a\">",
+               "<vlozstranu pagename=\"a\">", "</page>", "<page pagename=\"c\">",
+               "<vlozstranu pagename=\"A\">", "<vlozstranu pagename=\"a\">", "X", "</page>"}));
+    EXPECT_EQ(doc.PageCount(), 3);
+    EXPECT_EQ(Range(doc, 3), std::make_pair(7, 11));
 }
 
 TEST(Taplikace, InclusionGrowingPastTheLimitsIsRefused) {

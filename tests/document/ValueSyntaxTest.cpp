@@ -112,6 +112,8 @@ TEST(ParseNumbers, ReadsUpToTenItemsOfTheSidesPart) {
         {"l:10,20p:30,40", "vlevo", 2, {10, 20}},
         {"l:10,20", "vlevo", 2, {10, 20}},
         {"l:10,20", "vpravo", 1, {0}},
+        // The right part runs from "p:" to the end, also when "p:" comes first.
+        {"p:30,40l:10,20", "vpravo", 3, {30, 0, 20}},
         {" 12", "vpravo", 1, {12}},
         {"12 ", "vpravo", 1, {0}},
         {"$A,x10", "vpravo", 2, {10, 16}},

@@ -168,6 +168,7 @@ TEST(Pages, ABuildErrorNamesTheFileAndLineAndStopsTheBuild) {
 TEST(Pages, TextLayoutFromAttributesAndFiles) {
     TitleFixture t;
     t.Write("texty/dva.txt", "první\r\ndruhý");
+    t.Write("texty/prazdny.txt", "");
     t.WriteDefinition(
         "<page pagename=\"a\">\n"
         "<text pozice=\"100,100\" posun=\"-10,5\" obsah=\"Posunutý\">\n"                      // 1
@@ -177,6 +178,10 @@ TEST(Pages, TextLayoutFromAttributesAndFiles) {
         "<text size=\"12\" height=\"20\" style=\"bi\" obsah=\"a\" namefont=\"Arial\">\n"      // 5
         "<text src=\"TEXTY\\dva.txt\" align=\"c\" valign=\"m\">\n"                            // 6
         "<text style=\"xyz\" obsah=\"a\" valign=\"bottom\">\n"                                // 7
+        "<text pozice=\"5,5\">\n"                                                             // 8
+        "<text pozice=\"5,5\" obsah=\"\">\n"                                                  // 9
+        "<text pozice=\"5,5\" src=\"texty/prazdny.txt\">\n"                                   // 10
+        "<text pozice=\"5,5\" obsah=\" \">\n"                                                 // 11
         "</page>\n");
     const PlayerRun run = RunPlayer(t.Dir(), "dump {dump}\n");
     ASSERT_EQ(run.ExitCode, 0);
@@ -204,6 +209,13 @@ TEST(Pages, TextLayoutFromAttributesAndFiles) {
     EXPECT_EQ(line(6)["layout"].toString(), "center");
     EXPECT_FALSE(line(7)["font"].toObject()["bold"].toBool());
     EXPECT_EQ(line(7)["layout"].toString(), "bottom");
+    // Without a text a label is as large as one blank (line 11), not its design size 65 x 17.
+    const QSize blank(line(11)["width"].toInt(), line(11)["height"].toInt());
+    EXPECT_LT(blank.width(), 65);
+    for (int n : {8, 9, 10}) {
+        EXPECT_EQ(QSize(line(n)["width"].toInt(), line(n)["height"].toInt()), blank) << n;
+        EXPECT_EQ(line(n)["caption"].toString(), "") << n;
+    }
 }
 
 TEST(Pages, EventBindingHintsCursorsAndDragging) {
