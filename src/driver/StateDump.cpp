@@ -1,6 +1,7 @@
 #include "driver/StateDump.h"
 
 #include "commands/Deferral.h"
+#include "exercises/treequiz/TreeQuiz.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/HeadlessHost.h"
@@ -99,9 +100,9 @@ QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
         {"EventMouseY", form.EventMouseY},
         {"DownX", form.DownX},
         {"DownY", form.DownY},
-        {"QuizAsked", form.QuizAsked},
-        {"QuizCorrect", form.QuizCorrect},
-        {"QuizVariant", form.QuizVariant},
+        {"QuizAsked", form.Room<TreeQuiz>().QuizAsked},
+        {"QuizCorrect", form.Room<TreeQuiz>().QuizCorrect},
+        {"QuizVariant", form.Room<TreeQuiz>().QuizVariant},
         {"BestScore", form.BestScore},
     };
     for (const auto& [name, value] : vars)

@@ -132,9 +132,6 @@ void TForm1::FormCreate() {
     StayOnTopDone = 0;
     EventMouseX = 0;
     EventMouseY = 0;
-    QuizAsked = 0;
-    QuizCorrect = 0;
-    QuizVariant = -1;
     BestScore = 0;
 
     const QSize screen =
@@ -157,7 +154,6 @@ void TForm1::FormCreate() {
     ApplyWindowPosition();
 
     ExerciseLines.clear();
-    QuestionList.clear();
     PictureList.clear();
     Exercises->Reset(ResetPoint::StartUp);
 

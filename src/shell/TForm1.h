@@ -56,14 +56,10 @@ class TForm1 : public TForm {
     int StayOnTopDone = 0;
     int EventMouseX = 0;
     int EventMouseY = 0;
-    int QuizAsked = 0;
-    int QuizCorrect = 0;
-    int QuizVariant = -1;
     int BestScore = 0;
     int DownX = 0;
     int DownY = 0;
     std::vector<std::string> ExerciseLines;
-    std::vector<std::string> QuestionList;
     std::vector<std::string> PictureList;
 
     // Window state as the window system was last asked to set it.

@@ -73,8 +73,9 @@ QJsonObject Picture(const QJsonObject& dump, int width, int height) {
 } // namespace
 
 TEST(DemoWalk, EveryPageAndPanelPageOpensWithoutAMessage) {
-    const char* pages[] = {"pramen",  "hornitok",    "strednitok", "dolnitok", "luzniles",
-                           "galerie", "zivocichove", "film",       "odkazy",   "uvod"};
+    const char* pages[] = {"pramen",   "hornitok", "strednitok",   "dolnitok",
+                           "luzniles", "galerie",  "zivocichove",  "film",
+                           "odkazy",   "kviz",     "poznejstromy", "uvod"};
     const char* panels[] = {"infobobr", "infolednacek", "infodub", "infovrba"};
     QTemporaryDir work;
     std::string script = "dump " + work.filePath("start.json").toStdString() + "\n";

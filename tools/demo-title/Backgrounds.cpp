@@ -82,6 +82,10 @@ void Screens(QPainter& painter) {
 
 } // namespace
 
+void DrawPageBands(QPainter& painter) {
+    Bands(painter);
+}
+
 void WriteBackgrounds(const TitleDir& title) {
     title.Save(Page(scenes::Journey, {}, 1, false), "obr/pozadi/uvod.jpg");
     // Cards lie under the text blocks of each page.

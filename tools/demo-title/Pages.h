@@ -3,11 +3,17 @@
 // lines of demo/media/defin1.htm that use the pictures; change both together.
 #include "TitleDir.h"
 
+class QPainter;
+
 void WriteBackgrounds(const TitleDir& title); // obr/pozadi: one background per page
 void WriteSpringWell(const TitleDir& title);  // obr/pramen: the fill series of the spring page
 void WriteCreatures(const TitleDir& title);   // animals: still, animated and layer specimens
 void WriteLandscapes(const TitleDir& title);  // gallery, panorama, layers, waterfall, close-ups
 void WriteDiagrams(const TitleDir& title);    // the meander diagram
+void WriteQuizzes(const TitleDir& title);     // the team game and the tree quiz
+
+// The title and navigation bands of a content page's background (Backgrounds.cpp).
+void DrawPageBands(QPainter& painter);
 
 inline void WritePages(const TitleDir& title) {
     WriteBackgrounds(title);
@@ -15,4 +21,5 @@ inline void WritePages(const TitleDir& title) {
     WriteCreatures(title);
     WriteLandscapes(title);
     WriteDiagrams(title);
+    WriteQuizzes(title);
 }

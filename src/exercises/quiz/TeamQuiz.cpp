@@ -1,5 +1,224 @@
 #include "exercises/quiz/TeamQuiz.h"
 
-void TeamQuiz::Reset(ResetPoint) {}
+#include "commands/PageObjects.h"
+#include "content/Tbuffik.h"
+#include "document/Taplikace.h"
+#include "document/ValueSyntax.h"
+#include "page/TextLayout.h"
+#include "shell/TForm1.h"
+#include "ui/Cp1250.h"
+#include "ui/Random.h"
 
-void TeamQuiz::Describe(QJsonObject&) const {}
+#include <QJsonArray>
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kTreeSeries[] = {"otazkovnik\\dub", "otazkovnik\\lipa"};
+constexpr std::string_view kOptionLetters = "ABCDEFGH";
+constexpr TColor kCorrectColour = RGBColor(54, 179, 54);
+constexpr TColor kWrongColour = RGBColor(255, 0, 0);
+// The answer step and the end hide these fixed members, whatever the number of options.
+constexpr int kFixedHidden = 3;
+
+std::string Numbered(std::string_view name, int k) {
+    return std::string(name) + std::to_string(k);
+}
+
+void SetNamedVisible(std::string_view name, bool visible) {
+    const std::int32_t line = FirstNamed(name);
+    if (line >= 0) SetVisibleByKind(line, visible ? Visibility::Show : Visibility::Hide);
+}
+
+TLabel* NamedText(std::string_view name) {
+    return TextOfLine(FirstNamed(name));
+}
+
+void Otazky(BuildLine& line) {
+    const std::string name = line.Attr("src");
+    Tbuffik& loader = line.Loader();
+    loader.LoadContent(name);
+    line.Form().Room<TeamQuiz>().UseQuestions(ParseQuestionFile(loader.Content.View(), name));
+}
+
+void Zacatekotazek(CommandRun&) {
+    TForm1& form = Form();
+    form.Room<TeamQuiz>().NextQuestion(*form.Buffik, 0);
+}
+
+void Novaotazka(CommandRun&) {
+    TForm1& form = Form();
+    TeamQuiz& quiz = form.Room<TeamQuiz>();
+    quiz.NextQuestion(*form.Buffik, quiz.TurnNumber);
+}
+
+void Volbaotazkovnik(CommandRun& run) {
+    TForm1& form = Form();
+    form.Room<TeamQuiz>().ChooseAnswer(*form.Buffik, run.Field(1));
+}
+
+constexpr CommandRow kRows[] = {
+    {29, "zacatekotazek", Zacatekotazek},
+    {30, "novaotazka", Novaotazka},
+    {31, "volbaotazkovnik", Volbaotazkovnik},
+};
+
+constexpr ElementRow kElements[] = {
+    {"<otazky", Otazky},
+};
+
+} // namespace
+
+std::span<const CommandRow> TeamQuiz::CommandRows() {
+    return kRows;
+}
+
+std::span<const ElementRow> TeamQuiz::ElementRows() {
+    return kElements;
+}
+
+void TeamQuiz::Reset(ResetPoint point) {
+    // A game outlives page switches: its page may open panels or be left and entered again.
+    if (point == ResetPoint::StartUp) *this = TeamQuiz();
+}
+
+void TeamQuiz::UseQuestions(QuestionFile file) {
+    QuestionList = std::move(file.QuestionList);
+    OptionsPerQuestion = file.OptionsPerQuestion;
+    QuestionCount = file.QuestionCount;
+    QuestionUsed.assign(QuestionCount, false);
+    TurnAnswer.assign(QuestionCount + 1, 0);
+}
+
+int TeamQuiz::AnswerOfTurn(int turn) const {
+    return turn >= 0 && turn < static_cast<int>(TurnAnswer.size()) ? TurnAnswer[turn] : 0;
+}
+
+void TeamQuiz::ShowTreeStage(Tbuffik& loader, int team, int stage) const {
+    TImage* tree = PictureOfLine(FirstNamed(Numbered("strom", team + 1)));
+    if (!tree) return;
+    loader.LoadPicture(std::string(kTreeSeries[TreeSet]) + std::to_string(stage) + ".bmp");
+    tree->Canvas().Draw(0, 0, loader.Bitmap);
+}
+
+void TeamQuiz::ShowResult(const std::string& resultCp1250) const {
+    SetNamedVisible("aktivnipole1", false);
+    SetNamedVisible("aktivnipole2", false);
+    SetNamedVisible("otazka", false);
+    if (TLabel* end = NamedText("konecna")) end->SetCaption(resultCp1250);
+    SetNamedVisible("konecna", true);
+    for (int i = 1; i <= kFixedHidden; ++i) {
+        SetNamedVisible(Numbered("volba", i), false);
+        SetNamedVisible(Numbered("tecka", i), false);
+    }
+}
+
+void TeamQuiz::NextQuestion(Tbuffik& loader, int startTurn) {
+    if (startTurn == 0) {
+        TreeSet = RandomInt(2);
+        for (int team = 0; team < 2; ++team)
+            ShowTreeStage(loader, team, 0);
+        QuestionUsed.assign(QuestionCount, false);
+        TurnAnswer.assign(QuestionCount + 1, 0);
+        TeamScore = {0, 0};
+        TurnNumber = 0;
+        SetNamedVisible("konecna", false);
+    }
+    // With every question asked (an odd number of questions runs out after team A's turn) there
+    // is nothing left to draw: the game ends instead of waiting for an unasked question.
+    if (std::find(QuestionUsed.begin(), QuestionUsed.end(), false) == QuestionUsed.end()) {
+        ShowResult(Utf8ToCp1250("DATABÁZE OTÁZEK VYČERPÁNA!"));
+        return;
+    }
+    ++TurnNumber;
+
+    int q = 0;
+    do {
+        q = RandomInt(QuestionCount) + 1;
+    } while (QuestionUsed[q - 1]);
+    QuestionUsed[q - 1] = true;
+
+    const int n = OptionsPerQuestion;
+    const std::size_t first = static_cast<std::size_t>(q - 1) * (n + 1);
+    if (TLabel* question = NamedText("otazka")) question->SetCaption(QuestionList[first]);
+    for (int i = 1; i <= n; ++i) {
+        std::string option = QuestionList[first + i];
+        if (!option.empty() && option[0] == '*') {
+            option.erase(0, 1);
+            if (TurnNumber < static_cast<int>(TurnAnswer.size())) TurnAnswer[TurnNumber] = i;
+        }
+        const std::int32_t line = FirstNamed(Numbered("volba", i));
+        if (TLabel* label = TextOfLine(line)) {
+            // The line's own font and colour undo the marks of the previous turn.
+            LayoutText(Doc(), *label, line);
+            label->SetCaption(std::string(1, kOptionLetters[i - 1]) + ") " + option);
+        }
+        SetNamedVisible(Numbered("volbaa", i), true);
+    }
+
+    const bool teamA = TurnNumber % 2 == 1;
+    SetNamedVisible("teamA", teamA);
+    SetNamedVisible("teamB", !teamA);
+    SetNamedVisible("aktivnipole1", false);
+    SetNamedVisible("aktivnipole2", false);
+    SetNamedVisible("konecna", false);
+}
+
+void TeamQuiz::ChooseAnswer(Tbuffik& loader, std::string_view choice) {
+    // Before the first question there is no turn to judge.
+    if (TurnNumber < 1) return;
+    const int c = IntegerOr(choice, 1);
+    int k = AnswerOfTurn(TurnNumber);
+
+    for (int i = 1; i <= kFixedHidden; ++i)
+        SetNamedVisible(Numbered("volbaa", i), false);
+
+    if (TLabel* correct = NamedText(Numbered("volba", k))) {
+        correct->Font.SetColor(kCorrectColour);
+    } else {
+        k = 1;
+    }
+    if (c != k) {
+        if (TLabel* wrong = NamedText(Numbered("volba", c))) {
+            TFontStyles style = wrong->Font.Style();
+            style.StrikeOut = true;
+            wrong->Font.SetStyle(style);
+            wrong->Font.SetColor(kWrongColour);
+        }
+    } else {
+        const int team = TurnNumber % 2 == 1 ? 0 : 1;
+        ++TeamScore[team];
+        ShowTreeStage(loader, team, TeamScore[team]);
+    }
+    SetNamedVisible("aktivnipole1", true);
+    SetNamedVisible("aktivnipole2", true);
+    SetNamedVisible("konecna", true);
+
+    if (TurnNumber % 2 == 1) return;
+    std::string result;
+    if (TeamScore[0] == kWinningScore) result = "VYHRÁL TÝM A!";
+    if (TeamScore[1] == kWinningScore) result = "VYHRÁL TÝM B!";
+    if (TeamScore[0] == kWinningScore && TeamScore[1] == kWinningScore)
+        result = "SOUTĚŽ SKONČILA NEROZHODNĚ!";
+    if (TurnNumber >= QuestionCount && result.empty()) result = "DATABÁZE OTÁZEK VYČERPÁNA!";
+    if (!result.empty()) ShowResult(Utf8ToCp1250(result));
+}
+
+void TeamQuiz::Describe(QJsonObject& out) const {
+    QJsonArray questions;
+    for (const std::string& text : QuestionList)
+        questions.append(QString::fromStdString(Cp1250ToUtf8(text)));
+    QJsonArray used, answers;
+    for (std::size_t q = 0; q < QuestionUsed.size(); ++q)
+        if (QuestionUsed[q]) used.append(static_cast<int>(q + 1));
+    for (std::size_t t = 1; t < TurnAnswer.size() && static_cast<int>(t) <= TurnNumber; ++t)
+        answers.append(TurnAnswer[t]);
+    out["QuestionList"] = questions;
+    out["OptionsPerQuestion"] = OptionsPerQuestion;
+    out["QuestionCount"] = QuestionCount;
+    out["QuestionUsed"] = used;
+    out["TurnAnswer"] = answers;
+    out["TeamScore"] = QJsonArray{TeamScore[0], TeamScore[1]};
+    out["TurnNumber"] = TurnNumber;
+    out["TreeSet"] = TreeSet;
+}
