@@ -5,12 +5,13 @@
 
 class QPainter;
 
-void WriteBackgrounds(const TitleDir& title); // obr/pozadi: one background per page
-void WriteSpringWell(const TitleDir& title);  // obr/pramen: the fill series of the spring page
-void WriteCreatures(const TitleDir& title);   // animals: still, animated and layer specimens
-void WriteLandscapes(const TitleDir& title);  // gallery, panorama, layers, waterfall, close-ups
-void WriteDiagrams(const TitleDir& title);    // the meander diagram
-void WriteQuizzes(const TitleDir& title);     // the team game and the tree quiz
+void WriteBackgrounds(const TitleDir& title);   // obr/pozadi: one background per page
+void WriteSpringWell(const TitleDir& title);    // obr/pramen: the fill series of the spring page
+void WriteCreatures(const TitleDir& title);     // animals: still, animated and layer specimens
+void WriteLandscapes(const TitleDir& title);    // gallery, panorama, layers, waterfall, close-ups
+void WriteDiagrams(const TitleDir& title);      // the meander diagram
+void WriteQuizzes(const TitleDir& title);       // the team game and the tree quiz
+void WriteForestStoreys(const TitleDir& title); // obr/les: forest storeys, views, magnifier
 
 // The title and navigation bands of a content page's background (Backgrounds.cpp).
 void DrawPageBands(QPainter& painter);
@@ -22,4 +23,5 @@ inline void WritePages(const TitleDir& title) {
     WriteLandscapes(title);
     WriteDiagrams(title);
     WriteQuizzes(title);
+    WriteForestStoreys(title);
 }
