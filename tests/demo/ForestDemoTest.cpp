@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -31,8 +32,10 @@ TEST(ForestDemo, PagesPlayWithoutAMessage) {
          [](const QJsonObject& d) {
              EXPECT_EQ(d["page"]["name"].toString(), "lesnipatra");
              const QJsonObject verdicts = d["exercises"]["forestStoreys"]["verdicts"].toObject();
-             ASSERT_EQ(verdicts.size(), 1);
+             // Every specimen is judged; the three left in the palette are wrong.
+             ASSERT_EQ(verdicts.size(), 4);
              EXPECT_TRUE(verdicts.begin()->toBool());
+             EXPECT_EQ(std::count(verdicts.begin(), verdicts.end(), QJsonValue(true)), 1);
              EXPECT_EQ(Views(d)["handOvers"].toInt(), 1);
          }},
         // After the solution every specimen carries the magnifier; the oak stands at 100,188.
