@@ -158,7 +158,6 @@ void TForm1::FormCreate() {
 
     ExerciseLines.clear();
     QuestionList.clear();
-    PictureList.clear();
     Exercises->Reset(ResetPoint::StartUp);
 
     CreateCoreObjects(*this);
