@@ -87,3 +87,14 @@ std::string_view AttrValue(const TagLine& tagLine, std::string_view name) {
     }
     return {};
 }
+
+void SetAttrValue(TagLine& tagLine, std::string_view name, std::string_view value) {
+    for (std::size_t i = 1; i < tagLine.size(); ++i) {
+        const std::size_t eq = tagLine[i].find('=');
+        if (eq != std::string::npos && SameText(std::string_view(tagLine[i]).substr(0, eq), name)) {
+            tagLine[i].replace(eq + 1, std::string::npos, value);
+            return;
+        }
+    }
+    tagLine.push_back(LowerCase(name) + "=" + std::string(value));
+}

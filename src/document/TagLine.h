@@ -19,3 +19,6 @@ TagLine ParseTagText(std::string_view line, std::string_view loweredWithStar);
 // The value of the first attribute named so, ignoring letter case; empty when there is none. The
 // name of an item is what stands before its first "=".
 std::string_view AttrValue(const TagLine& tagLine, std::string_view name);
+// Replaces the value of the first attribute named so (any letter case), or appends the
+// attribute, its name lowercased, when the line has none.
+void SetAttrValue(TagLine& tagLine, std::string_view name, std::string_view value);

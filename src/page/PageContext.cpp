@@ -4,7 +4,6 @@
 #include "page/FindObject.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
-#include "ui/Cp1250.h"
 
 std::string BuildLine::Attr(std::string_view name) const {
     return std::string(AttrValue(attrs, name));
@@ -15,14 +14,7 @@ NumberList BuildLine::Numbers(std::string_view name) const {
 }
 
 void BuildLine::SetAttr(std::string_view name, const std::string& value) {
-    const std::string prefix = LowerCase(name) + "=";
-    for (size_t i = 1; i < attrs.size(); ++i) {
-        if (attrs[i].compare(0, prefix.size(), prefix) == 0) {
-            attrs[i] = prefix + value;
-            return;
-        }
-    }
-    attrs.push_back(prefix + value);
+    SetAttrValue(attrs, name, value);
 }
 
 LineState& BuildLine::State() const {

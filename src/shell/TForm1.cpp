@@ -154,7 +154,6 @@ void TForm1::FormCreate() {
     ApplyWindowPosition();
 
     ExerciseLines.clear();
-    PictureList.clear();
     Exercises->Reset(ResetPoint::StartUp);
 
     CreateCoreObjects(*this);

@@ -60,7 +60,6 @@ class TForm1 : public TForm {
     int DownX = 0;
     int DownY = 0;
     std::vector<std::string> ExerciseLines;
-    std::vector<std::string> PictureList;
 
     // Window state as the window system was last asked to set it.
     bool StayOnTop = false;
@@ -112,6 +111,14 @@ class TForm1 : public TForm {
     // Specimen views (exercises/views/).
     void OnMouseDownZastupceMaxi(TObject* sender, TMouseButton button, TShiftState shift, int x,
                                  int y);
+
+    // The puzzle's pieces and clock (exercises/puzzle/) and the uncovering game's cover
+    // (exercises/uncovering/).
+    void presunMouseDownPuzzle(TObject* sender, TMouseButton button, TShiftState shift, int x,
+                               int y);
+    void puzzleUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void Timer2Timer(TObject* sender);
+    void OdkryvackaDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
     // Timer and media handlers (exercises/).
     void Timerluz(TObject* sender);

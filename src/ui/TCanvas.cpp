@@ -113,9 +113,16 @@ void TCanvas::TextOut(int x, int y, const std::string& textCp1250) {
     p.setFont(f);
     p.setPen(ToQColor(Font.Color()));
     if (Brush.Style == TBrushStyle::bsSolid) {
-        const QFontMetrics m(f);
-        const QString s = Cp1250ToQString(textCp1250);
-        p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), ToQColor(Brush.Color));
+        p.fillRect(QRect(x, y, TextWidth(textCp1250), TextHeight(textCp1250)),
+                   ToQColor(Brush.Color));
     }
     p.drawText(QPoint(x, y + QFontMetrics(f).ascent()), Cp1250ToQString(textCp1250));
+}
+
+int TCanvas::TextWidth(const std::string& textCp1250) const {
+    return QFontMetrics(Font.ToQFont()).horizontalAdvance(Cp1250ToQString(textCp1250));
+}
+
+int TCanvas::TextHeight(const std::string&) const {
+    return QFontMetrics(Font.ToQFont()).height();
 }

@@ -50,6 +50,9 @@ class TCanvas {
     // pixels outside the source are left as they were).
     void CopyRect(const TRect& dest, const QImage& source, const TRect& src);
     void TextOut(int x, int y, const std::string& textCp1250);
+    // The size TextOut gives a text in the canvas's font.
+    int TextWidth(const std::string& textCp1250) const;
+    int TextHeight(const std::string& textCp1250) const;
 
     QImage* Target() const { return target_; }
 

@@ -158,3 +158,12 @@ QImage Quadrants(int w, int h, QColor main, QColor corner) {
     }
     return img;
 }
+
+QImage Pattern(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x % 251, y % 241, (x * 7 + y * 13) % 256));
+    }
+    return img;
+}

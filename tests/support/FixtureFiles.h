@@ -18,3 +18,5 @@ std::string MakeSwf(int width, int height, double frameRate, int frameCount,
 QImage Solid(int w, int h, QColor colour);
 // A solid picture with a differently coloured top-left quadrant, to see shifts and cut-outs.
 QImage Quadrants(int w, int h, QColor main, QColor corner);
+// An opaque picture whose every pixel differs from its neighbours, to compare cut-outs exactly.
+QImage Pattern(int w, int h);

@@ -12,6 +12,7 @@ void WriteLandscapes(const TitleDir& title);    // gallery, panorama, layers, wa
 void WriteDiagrams(const TitleDir& title);      // the meander diagram
 void WriteQuizzes(const TitleDir& title);       // the team game and the tree quiz
 void WriteForestStoreys(const TitleDir& title); // obr/les: forest storeys, views, magnifier
+void WritePhotoGames(const TitleDir& title);    // hry: photographs and icons of the photo games
 
 // The title and navigation bands of a content page's background (Backgrounds.cpp).
 void DrawPageBands(QPainter& painter);
@@ -24,4 +25,5 @@ inline void WritePages(const TitleDir& title) {
     WriteDiagrams(title);
     WriteQuizzes(title);
     WriteForestStoreys(title);
+    WritePhotoGames(title);
 }

@@ -1,9 +1,48 @@
 #pragma once
-// The picture puzzle with its clock.
+// The picture puzzle with its clock: the plate shows a photograph of the list, "startpuzzle"
+// cuts the plate into pieces dealt into stacks, a released piece jumps to the nearest free cell,
+// and a piece on its own cell is locked there. The room also keeps the photograph list that the
+// uncovering game shares.
 #include "exercises/Exercise.h"
+#include "exercises/puzzle/PhotoList.h"
+
+#include <vector>
+
+class TForm1;
+class TImage;
+
+// One cell of the running puzzle: a grid cell (1 to N) or an entry slot (N + 1 to N + R).
+struct PuzzleCell {
+    int Left = 0; // window client coordinates
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int Occupied = 0; // a piece lies on this grid cell; entry slots are never occupied
+    int Picked = 0;   // while dealing: this cell's piece has been cut
+    int Piece = -1;   // index in Images of the piece whose home this cell is
+};
 
 class Puzzle : public Exercise {
   public:
+    // Shared with the uncovering game.
+    PhotoList Photos;
+
+    // The cell table: N pieces, R rows (and entry slots), cells 1 to N + R (entry 0 unused).
+    int PieceCount = 0;
+    int RowCount = 0;
+    std::vector<PuzzleCell> PuzzleCells;
+    // The second of the day at which the clock started.
+    int ClockStart = 0;
+
     void Reset(ResetPoint point) override;
     void Describe(QJsonObject& out) const override;
+    static std::span<const CommandRow> CommandRows();
+    static std::span<const ElementRow> ElementRows();
+
+    void Build(BuildLine& line);
+    // "startpuzzle": the grid text is such as 5x4.
+    void StartPuzzle(TForm1& form, std::string_view grid);
+    void PressPiece(TForm1& form, TImage& piece, int x, int y);
+    void ReleasePiece(TForm1& form, TImage& piece);
+    void ClockTick(TForm1& form);
 };

@@ -1,9 +1,43 @@
 #pragma once
-// The uncovering picture game.
+// The uncovering picture game: a photograph of the shared list lies under a dark cover cut into
+// numbered tiles; presses uncover tiles one by one, and the user guesses what the photograph
+// shows by clicking one of the answer texts.
 #include "exercises/Exercise.h"
+
+#include <vector>
+
+class TForm1;
+class TImage;
+
+// A tile of the cover, in the cover's own coordinates.
+struct UncoverTile {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int Uncovered = 0;
+};
 
 class Uncovering : public Exercise {
   public:
+    // Tiles 1 to N, row by row from the top left (entry 0 unused).
+    std::vector<UncoverTile> TileTable;
+    // Tiles uncovered by presses since the start.
+    int UncoveredCount = 0;
+
     void Reset(ResetPoint point) override;
     void Describe(QJsonObject& out) const override;
+    static std::span<const CommandRow> CommandRows();
+    static std::span<const ElementRow> ElementRows();
+
+    void Build(BuildLine& line, bool oldVariant);
+    // "startodkr": the grid text is such as 5x4.
+    void StartUncovering(TForm1& form, std::string_view grid);
+    void PressCover(TForm1& form, TImage& cover, int x, int y);
+    // "ramecekupuzzle"
+    void RevealAllTiles(TForm1& form);
+    // "odkrNE", for the answer text of the line that ran it.
+    void JudgeGuess(TForm1& form, std::int32_t line);
+
+    int TileCount() const { return static_cast<int>(TileTable.size()) - 1; }
 };
