@@ -113,6 +113,11 @@ class TForm1 : public TForm {
     void presunMouseMove1(TObject* sender, TShiftState shift, int x, int y);
     void presunMouseUp1(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
+    // Connecting pairs (exercises/pairs/).
+    void spojovanidown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void spojovanimove(TObject* sender, TShiftState shift, int x, int y);
+    void spojovaniup(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+
     // Timer and media handlers (exercises/).
     void Timerluz(TObject* sender);
     void Timerles(TObject* sender);

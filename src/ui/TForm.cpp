@@ -31,7 +31,10 @@ TForm::TForm() {
                                    hintHideTimer_.SetInterval(HintHidePause);
                                    hintHideTimer_.SetEnabled(true);
                                }});
-    hintHideTimer_.SetOnTimer({"HintHide", [this](TObject*) { HideHint(); }});
+    hintHideTimer_.SetOnTimer({"HintHide", [this](TObject*) {
+                                   HideHint();
+                                   hintExpired_ = true;
+                               }});
 }
 
 TForm::~TForm() {
@@ -57,15 +60,33 @@ void TForm::UpdateHover(QPoint p) {
     TControl* before = hover_.get();
     if (now == before) return;
     HideHint();
+    hintExpired_ = false;
     hover_ = WeakRef<TControl>(now);
     if (before) before->MouseLeave();
     if (TControl* c = hover_.get()) {
         c->MouseEnter();
-        if (hover_.get() && c->ShowHint && !c->Hint.empty()) {
-            hintShowTimer_.SetInterval(HintPause);
-            hintShowTimer_.SetEnabled(true);
-        }
+        if (hover_.get() && c->ShowHint && !c->Hint.empty()) StartHintPause();
     }
+}
+
+void TForm::StartHintPause() {
+    hintShowTimer_.SetInterval(HintPause);
+    hintShowTimer_.SetEnabled(true);
+}
+
+void TForm::FollowHoveredHint() {
+    TControl* c = hover_.get();
+    if (!c || !c->ShowHint || c->Hint.empty()) {
+        HideHint();
+        hintExpired_ = false;
+        return;
+    }
+    if (hintVisible_ && hintText_ != c->Hint) {
+        HideHint();
+        StartHintPause();
+        return;
+    }
+    if (!hintVisible_ && !hintShowTimer_.Enabled() && !hintExpired_) StartHintPause();
 }
 
 void TForm::AfterInput() {
@@ -101,6 +122,7 @@ void TForm::MouseMove(QPoint p, TShiftState shift) {
         if (!target) return;
         const QPoint local = p - target->ClientOrigin();
         target->MouseMove(shift, local.x(), local.y());
+        FollowHoveredHint();
     });
     AfterInput();
 }

@@ -50,6 +50,9 @@ class TForm : public TWinControl {
 
   private:
     void UpdateHover(QPoint p);
+    // Follows a hint that the hovered control turns on, off or changes while the pointer stays.
+    void FollowHoveredHint();
+    void StartHintPause();
     void AfterInput();
     void HideHint();
 
@@ -61,6 +64,8 @@ class TForm : public TWinControl {
     TTimer hintShowTimer_{"HintShow"};
     TTimer hintHideTimer_{"HintHide"};
     bool hintVisible_ = false;
+    // The hovered control's hint has shown its time; it shows again after the pointer leaves.
+    bool hintExpired_ = false;
     std::string hintText_;
     QPoint hintPos_;
 };
