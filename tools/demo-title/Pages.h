@@ -8,6 +8,7 @@ void WriteSpringWell(const TitleDir& title);  // obr/pramen: the fill series of 
 void WriteCreatures(const TitleDir& title);   // animals: still, animated and layer specimens
 void WriteLandscapes(const TitleDir& title);  // gallery, panorama, layers, waterfall, close-ups
 void WriteDiagrams(const TitleDir& title);    // the meander diagram
+void WriteFoodWeb(const TitleDir& title);     // obr/sit: the food web and its connections
 
 inline void WritePages(const TitleDir& title) {
     WriteBackgrounds(title);
@@ -15,4 +16,5 @@ inline void WritePages(const TitleDir& title) {
     WriteCreatures(title);
     WriteLandscapes(title);
     WriteDiagrams(title);
+    WriteFoodWeb(title);
 }
