@@ -119,6 +119,10 @@ class TForm1 : public TForm {
     void puzzleUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void Timer2Timer(TObject* sender);
     void OdkryvackaDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    // Connecting pairs (exercises/pairs/).
+    void spojovanidown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void spojovanimove(TObject* sender, TShiftState shift, int x, int y);
+    void spojovaniup(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
     // Timer and media handlers (exercises/).
     void Timerluz(TObject* sender);

@@ -43,7 +43,10 @@ TForm::TForm() {
                                    hintHideTimer_.SetInterval(HintHidePause);
                                    hintHideTimer_.SetEnabled(true);
                                }});
-    hintHideTimer_.SetOnTimer({"HintHide", [this](TObject*) { HideHint(); }});
+    hintHideTimer_.SetOnTimer({"HintHide", [this](TObject*) {
+                                   HideHint();
+                                   hintExpired_ = true;
+                               }});
 }
 
 TForm::~TForm() {
@@ -69,15 +72,33 @@ void TForm::UpdateHover(QPoint p) {
     TControl* before = hover_.get();
     if (now == before) return;
     HideHint();
+    hintExpired_ = false;
     hover_ = WeakRef<TControl>(now);
     if (before) before->MouseLeave();
     if (TControl* c = hover_.get()) {
         c->MouseEnter();
-        if (hover_.get() && !ShownHint(c).empty()) {
-            hintShowTimer_.SetInterval(HintPause);
-            hintShowTimer_.SetEnabled(true);
-        }
+        if (hover_.get() && !ShownHint(c).empty()) StartHintPause();
     }
+}
+
+void TForm::StartHintPause() {
+    hintShowTimer_.SetInterval(HintPause);
+    hintShowTimer_.SetEnabled(true);
+}
+
+void TForm::FollowHoveredHint() {
+    const std::string hint = ShownHint(hover_.get());
+    if (hint.empty()) {
+        HideHint();
+        hintExpired_ = false;
+        return;
+    }
+    if (hintVisible_ && hintText_ != hint) {
+        HideHint();
+        StartHintPause();
+        return;
+    }
+    if (!hintVisible_ && !hintShowTimer_.Enabled() && !hintExpired_) StartHintPause();
 }
 
 void TForm::AfterInput() {
@@ -153,6 +174,7 @@ void TForm::MouseMove(QPoint p, TShiftState shift) {
         if (!target) return;
         const QPoint local = p - target->ClientOrigin();
         target->MouseMove(shift, local.x(), local.y());
+        FollowHoveredHint();
     });
     AfterInput();
 }

@@ -58,6 +58,9 @@ class TForm : public TWinControl {
     void UpdateHover(QPoint p);
     void DispatchPress(QPoint p, TMouseButton button, TShiftState shift);
     void DispatchRelease(QPoint p, TMouseButton button, TShiftState shift);
+    // Follows a hint that the hovered control turns on, off or changes while the pointer stays.
+    void FollowHoveredHint();
+    void StartHintPause();
     void AfterInput();
     void HideHint();
 
@@ -70,6 +73,8 @@ class TForm : public TWinControl {
     TTimer hintShowTimer_{"HintShow"};
     TTimer hintHideTimer_{"HintHide"};
     bool hintVisible_ = false;
+    // The hovered control's hint has shown its time; it shows again after the pointer leaves.
+    bool hintExpired_ = false;
     std::string hintText_;
     QPoint hintPos_;
 };

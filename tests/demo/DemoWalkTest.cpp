@@ -73,9 +73,9 @@ QJsonObject Picture(const QJsonObject& dump, int width, int height) {
 } // namespace
 
 TEST(DemoWalk, EveryPageAndPanelPageOpensWithoutAMessage) {
-    const char* pages[] = {"pramen",   "hornitok", "strednitok",   "dolnitok",
-                           "luzniles", "galerie",  "zivocichove",  "film",
-                           "odkazy",   "kviz",     "poznejstromy", "uvod"};
+    const char* pages[] = {"pramen",       "hornitok",    "strednitok", "dolnitok", "luzniles",
+                           "galerie",      "zivocichove", "film",       "odkazy",   "kviz",
+                           "poznejstromy", "potravnisit", "uvod"};
     const char* panels[] = {"infobobr", "infolednacek", "infodub", "infovrba"};
     QTemporaryDir work;
     std::string script = "dump " + work.filePath("start.json").toStdString() + "\n";
@@ -203,6 +203,16 @@ TEST(DemoWalk, InteractionsChangeTheDump) {
                  << opened[0].toString().toStdString();
              EXPECT_EQ(opened[1].toString(), "http://www.chmi.cz");
              EXPECT_FALSE(ShownStartingWith(d, "Řeka – od pramene")); // the credits toggled off
+         }},
+        {"the food web connects the crayfish to the trout that eats it",
+         "run ns-zivocichove\nadvance 20\nclick 480 98\nadvance 20\n"
+         "drag 160 452 250 314\n",
+         [](const QJsonObject& d) {
+             const QJsonObject game = d["exercises"]["connectingPairs"].toObject();
+             EXPECT_EQ(d["page"]["name"].toString(), "potravnisit");
+             EXPECT_EQ(game["items"].toArray().size(), 9);
+             EXPECT_EQ(game["selected"].toInt(), 0);
+             EXPECT_EQ(game["repainted"]["width"].toInt(), 700); // the release shows the canvas
          }},
         {"the window controls pin and minimise the window", "click 932 32\nclick 966 32\n",
          [](const QJsonObject& d) {

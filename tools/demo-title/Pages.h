@@ -13,6 +13,7 @@ void WriteDiagrams(const TitleDir& title);      // the meander diagram
 void WriteQuizzes(const TitleDir& title);       // the team game and the tree quiz
 void WriteForestStoreys(const TitleDir& title); // obr/les: forest storeys, views, magnifier
 void WritePhotoGames(const TitleDir& title);    // hry: photographs and icons of the photo games
+void WriteFoodWeb(const TitleDir& title);       // obr/sit: the food web and its connections
 
 // The title and navigation bands of a content page's background (Backgrounds.cpp).
 void DrawPageBands(QPainter& painter);
@@ -26,4 +27,5 @@ inline void WritePages(const TitleDir& title) {
     WriteQuizzes(title);
     WriteForestStoreys(title);
     WritePhotoGames(title);
+    WriteFoodWeb(title);
 }

@@ -1,5 +1,326 @@
 #include "exercises/pairs/ConnectingPairs.h"
 
-void ConnectingPairs::Reset(ResetPoint) {}
+#include "content/QuotedName.h"
+#include "content/Tbuffik.h"
+#include "document/Taplikace.h"
+#include "page/FindObject.h"
+#include "page/Tstrana.h"
+#include "shell/TForm1.h"
+#include "ui/Errors.h"
 
-void ConnectingPairs::Describe(QJsonObject&) const {}
+#include <QJsonArray>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kArrowPenWidth = 3;
+// Lines are cut to this margin around the surface picture, so an anchor far outside it costs no
+// more than one that is near; inside the margin the line is drawn exactly as given.
+constexpr int kDrawMargin = 4096;
+
+// The picture a definition line built on the current page, or nullptr.
+TImage* BuiltPicture(const TForm1& form, std::int32_t line) {
+    const Taplikace& doc = *form.Aplikace;
+    if (line < 0 || line >= static_cast<std::int32_t>(doc.LineStates.size())) return nullptr;
+    TImage* image = form.Strana->Image(doc.LineStates[line].Get(LineState::ObjectIndex));
+    return image && image->Tag == line ? image : nullptr;
+}
+
+std::int32_t LineNamed(const Taplikace& doc, std::string_view name) {
+    return FindObject(doc, NameFragment("name", name), "", doc.CurrentPage);
+}
+
+const char* KindWord(TPictureKind kind) {
+    switch (kind) {
+    case TPictureKind::Png:
+        return "PNG";
+    case TPictureKind::Gif:
+        return "GIF";
+    default:
+        return "prázdný";
+    }
+}
+
+// Surface, canvas and overlays are drawn into and copied pixel for pixel: they must be bitmaps.
+void RequireBitmap(const TImage& picture, const Taplikace& doc, std::int32_t line,
+                   std::string_view name, std::string_view role) {
+    if (picture.Picture.Kind() == TPictureKind::Bitmap) return;
+    throw SibrenaError(
+        "Hra na spojování: " + std::string(role) + " " + QuotedName(name) + " (řádek " +
+        std::to_string(line + 1) + " definice, soubor " + QuotedName(doc.GetAttr(line, "src")) +
+        ") musí být bitmapa (BMP nebo JPEG), ne " + KindWord(picture.Picture.Kind()) + ".");
+}
+
+// The line of the bitmap picture named by an attribute of the <spojovani line.
+std::int32_t NamedBitmapLine(const BuildLine& line, std::string_view attribute,
+                             std::string_view role) {
+    const std::string name = line.Attr(attribute);
+    if (name.empty())
+        throw SibrenaError("Hra na spojování: chybí atribut " + std::string(attribute) + " (" +
+                           std::string(role) + ").");
+    const std::int32_t found = LineNamed(line.doc, name);
+    const TImage* picture = BuiltPicture(line.Form(), found);
+    if (!picture)
+        throw SibrenaError("Hra na spojování: " + std::string(role) + " " + QuotedName(name) +
+                           " (" + std::string(attribute) +
+                           ") musí být obrázek stránky definovaný před řádkem <spojovani.");
+    RequireBitmap(*picture, line.doc, found, name, role);
+    return found;
+}
+
+// Draws the overlay of the connection from item `from` to item `to` onto the canvas, as the
+// overlay shows itself (a transparent one leaves its key colour out). A missing overlay is
+// skipped.
+void DrawOverlay(const TForm1& form, TImage& canvas, std::int32_t from, std::int32_t to) {
+    const Taplikace& doc = *form.Aplikace;
+    const std::string name = "prop" + std::to_string(from) + std::to_string(to);
+    const std::int32_t line = LineNamed(doc, name);
+    TImage* overlay = BuiltPicture(form, line);
+    if (!overlay) return;
+    RequireBitmap(*overlay, doc, line, name, "překryv");
+    QPainter painter(canvas.Canvas().Target());
+    overlay->Paint(painter);
+}
+
+// Clips the segment a-b to the box (Liang-Barsky); false when nothing of it lies inside. An end
+// inside the box is kept exactly.
+bool ClipSegment(ArrowPoint& a, ArrowPoint& b, const QRect& box) {
+    const double x0 = static_cast<double>(a.X), y0 = static_cast<double>(a.Y);
+    const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
+    double t0 = 0, t1 = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x0 - box.left(), box.right() - x0, y0 - box.top(), box.bottom() - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const ArrowPoint start = a;
+    if (t0 > 0)
+        a = {static_cast<std::int64_t>(std::lround(x0 + t0 * dx)),
+             static_cast<std::int64_t>(std::lround(y0 + t0 * dy))};
+    if (t1 < 1)
+        b = {static_cast<std::int64_t>(std::lround(start.X + t1 * dx)),
+             static_cast<std::int64_t>(std::lround(start.Y + t1 * dy))};
+    return true;
+}
+
+// A line from a to b with the canvas's pen (its end point not painted).
+void DrawSegment(TCanvas& canvas, ArrowPoint a, ArrowPoint b, const QRect& box) {
+    if (!ClipSegment(a, b, box)) return;
+    canvas.MoveTo(static_cast<int>(a.X), static_cast<int>(a.Y));
+    canvas.LineTo(static_cast<int>(b.X), static_cast<int>(b.Y));
+}
+
+// Copies a rectangle of the canvas onto the same place of the surface.
+void CopyCanvasArea(TImage& surface, const TImage& canvas, const QRect& area) {
+    if (&surface == &canvas || area.isEmpty()) return;
+    const TRect r = Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
+    surface.Canvas().CopyRect(r, canvas.Picture.Image(), r);
+}
+
+// The surface's cursor (the hand over an item) and its hint.
+void SetPointerState(TImage& surface, bool overItem, const std::string& hint, bool showHint) {
+    surface.Cursor = overItem ? TCursor::crHandPoint : TCursor::crDefault;
+    surface.Hint = hint;
+    surface.ShowHint = showHint;
+}
+
+void BuildConnectingPairs(BuildLine& line) {
+    line.Form().Room<ConnectingPairs>().Build(line);
+}
+
+void Spravnepropojeni(CommandRun&) {
+    Form1->Room<ConnectingPairs>().ShowAllConnections(*Form1);
+}
+
+constexpr CommandRow kCommandRows[] = {
+    {19, "spravnepropojeni", Spravnepropojeni},
+};
+
+constexpr ElementRow kElementRows[] = {
+    {"<spojovani", BuildConnectingPairs},
+};
+
+} // namespace
+
+std::span<const CommandRow> ConnectingPairs::CommandRows() {
+    return kCommandRows;
+}
+
+std::span<const ElementRow> ConnectingPairs::ElementRows() {
+    return kElementRows;
+}
+
+void ConnectingPairs::Reset(ResetPoint point) {
+    // The items stay until the next <spojovani is built; a drag never outlives its page.
+    ConnectSelected = 0;
+    surfaceShowsCanvas_ = false;
+    arrowArea_ = QRect();
+    repainted_ = QRect();
+    if (point == ResetPoint::PageSwitch) return;
+    ConnectItems.clear();
+    surfaceLine_ = canvasLine_ = -1;
+    fileName_.clear();
+}
+
+void ConnectingPairs::Describe(QJsonObject& out) const {
+    out["file"] = QString::fromStdString(Cp1250ToUtf8(fileName_));
+    QJsonArray items;
+    for (const ConnectItem& item : ConnectItems) {
+        QJsonArray links;
+        for (std::int32_t link : item.Links)
+            links.append(link);
+        items.append(QJsonObject{{"name", QString::fromStdString(Cp1250ToUtf8(item.Name))},
+                                 {"x", item.X},
+                                 {"y", item.Y},
+                                 {"links", links}});
+    }
+    out["items"] = items;
+    out["selected"] = ConnectSelected;
+    out["surfaceLine"] = surfaceLine_;
+    out["canvasLine"] = canvasLine_;
+    out["repainted"] = QJsonObject{{"left", repainted_.left()},
+                                   {"top", repainted_.top()},
+                                   {"width", repainted_.width()},
+                                   {"height", repainted_.height()}};
+}
+
+void ConnectingPairs::Build(BuildLine& line) {
+    Reset(ResetPoint::StartUp);
+    const std::string file = line.Attr("src");
+    Tbuffik& loader = line.Loader();
+    loader.LoadContent(file);
+    std::vector<ConnectItem> items = ParseConnectionFile(loader.Content.View(), file);
+    const std::int32_t surfaceLine = NamedBitmapLine(line, "namearea1", "plocha");
+    const std::int32_t canvasLine = NamedBitmapLine(line, "namearea0", "plátno");
+
+    ConnectItems = std::move(items);
+    fileName_ = file;
+    surfaceLine_ = surfaceLine;
+    canvasLine_ = canvasLine;
+    TForm1& form = line.Form();
+    TImage& surface = *BuiltPicture(form, surfaceLine);
+    surface.OnMouseDown = form.Mouse("spojovanidown", &TForm1::spojovanidown);
+    surface.OnMouseMove = form.MouseMoveHandler("spojovanimove", &TForm1::spojovanimove);
+    surface.OnMouseUp = form.Mouse("spojovaniup", &TForm1::spojovaniup);
+}
+
+TImage* ConnectingPairs::Surface(const TForm1& form) const {
+    return BuiltPicture(form, surfaceLine_);
+}
+
+TImage* ConnectingPairs::Canvas(const TForm1& form) const {
+    return BuiltPicture(form, canvasLine_);
+}
+
+void ConnectingPairs::Press(TForm1& form, int x, int y) {
+    const std::int32_t hit = HitConnectItem(ConnectItems, x, y);
+    if (TImage* surface = Surface(form)) SetPointerState(*surface, hit > 0, "", false);
+    ConnectSelected = hit;
+    form.DownX = x;
+    form.DownY = y;
+}
+
+void ConnectingPairs::Move(TForm1& form, TShiftState shift, int x, int y) {
+    TImage* surface = Surface(form);
+    if (shift.Left) {
+        const TImage* canvas = Canvas(form);
+        if (ConnectSelected > 0 && surface && canvas) DrawArrow(*surface, *canvas, x, y);
+        return;
+    }
+    if (!surface) return;
+    const std::int32_t hit = HitConnectItem(ConnectItems, x, y);
+    if (hit > 0)
+        SetPointerState(*surface, true, ConnectItems[hit - 1].Name, true);
+    else
+        SetPointerState(*surface, false, "", false);
+}
+
+void ConnectingPairs::Release(TForm1& form, int x, int y) {
+    const std::int32_t from = ConnectSelected;
+    if (from == 0) return;
+    ConnectSelected = 0;
+    const std::int32_t to = HitConnectItem(ConnectItems, x, y);
+    TImage* surface = Surface(form);
+    if (surface) SetPointerState(*surface, to > 0, "", false);
+    TImage* canvas = Canvas(form);
+    if (!canvas) return;
+    const bool correct = to > 0 && std::ranges::find(ConnectItems[to - 1].Links, from) !=
+                                       ConnectItems[to - 1].Links.end();
+    if (correct) DrawOverlay(form, *canvas, from, to);
+    if (surface) ShowCanvas(*surface, *canvas);
+}
+
+void ConnectingPairs::ShowAllConnections(TForm1& form) {
+    TImage* canvas = Canvas(form);
+    if (!canvas) return;
+    for (std::size_t k = 1; k <= ConnectItems.size(); ++k) {
+        for (std::int32_t from : ConnectItems[k - 1].Links)
+            DrawOverlay(form, *canvas, from, static_cast<std::int32_t>(k));
+    }
+    surfaceShowsCanvas_ = false;
+    // Shown at once, unless a drag is under way (its next move shows it): a solution that waits
+    // for the learner to press the picture looks like a command that did nothing.
+    TImage* surface = Surface(form);
+    if (surface && ConnectSelected == 0) ShowCanvas(*surface, *canvas);
+}
+
+void ConnectingPairs::DrawArrow(TImage& surface, const TImage& canvas, int x, int y) {
+    if (ConnectSelected > static_cast<std::int32_t>(ConnectItems.size())) return;
+    const ConnectItem& from = ConnectItems[ConnectSelected - 1];
+    const QRect pixels = surface.Picture.Image().rect();
+    // Erase the previous arrow: only its area differs from the canvas.
+    const QRect restored = surfaceShowsCanvas_ ? arrowArea_ : pixels;
+    CopyCanvasArea(surface, canvas, restored);
+    surfaceShowsCanvas_ = true;
+
+    TCanvas& pen = surface.Canvas();
+    pen.Pen.Color = clBlack;
+    pen.Pen.Mode = TPenMode::pmCopy;
+    pen.Pen.Width = kArrowPenWidth;
+    const Arrow arrow = ComputeArrow(from.X, from.Y, x, y);
+    const QRect box = pixels.adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin);
+    DrawSegment(pen, arrow.Start, arrow.Tip, box);
+    DrawSegment(pen, arrow.Tip, arrow.BarbPlus, box);
+    DrawSegment(pen, arrow.Tip, arrow.BarbMinus, box);
+    arrowArea_ = ArrowBounds(arrow, kArrowPenWidth, pixels);
+    Invalidate(surface, restored.united(arrowArea_));
+}
+
+void ConnectingPairs::ShowCanvas(TImage& surface, const TImage& canvas) {
+    const QRect pixels = surface.Picture.Image().rect();
+    CopyCanvasArea(surface, canvas, canvas.Picture.Image().rect().intersected(pixels));
+    surfaceShowsCanvas_ = true;
+    arrowArea_ = QRect();
+    Invalidate(surface, pixels);
+}
+
+void ConnectingPairs::Invalidate(const TImage& surface, const QRect& area) {
+    // The one place that asks for a repaint while the learner draws. The form still repaints
+    // the whole window after every input; once controls can invalidate a rectangle, this asks
+    // for exactly this one.
+    repainted_ = area.intersected(surface.ClientRect()).translated(surface.ClientOrigin());
+}
+
+// The surface's handlers on the form, bound by name by the <spojovani build.
+void TForm1::spojovanidown(TObject*, TMouseButton, TShiftState, int x, int y) {
+    Room<ConnectingPairs>().Press(*this, x, y);
+}
+
+void TForm1::spojovanimove(TObject*, TShiftState shift, int x, int y) {
+    Room<ConnectingPairs>().Move(*this, shift, x, y);
+}
+
+void TForm1::spojovaniup(TObject*, TMouseButton, TShiftState, int x, int y) {
+    Room<ConnectingPairs>().Release(*this, x, y);
+}
