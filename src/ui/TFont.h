@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <functional>
+#include <optional>
 #include <string>
 
 struct TFontStyles {
@@ -36,13 +37,15 @@ class TFont {
     void SetStyle(TFontStyles style);
     void SetCharset(int charset);
 
-    // The Qt font for painting and measuring.
+    // The Qt font for painting and measuring; made once per description.
     QFont ToQFont() const;
 
     std::function<void()> OnChange;
 
   private:
     void Changed();
+    QFont MakeQFont() const;
+    mutable std::optional<QFont> qfont_;
     std::string name_ = "Tahoma";
     int height_ = -11;
     TColor color_ = clBlack;
