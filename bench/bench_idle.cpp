@@ -38,7 +38,7 @@ fs::path MakeStaticTitle() {
     for (int i = 0; i < 20; ++i) {
         def += "<img src=\"obr/obr.png\" pozice=\"" + std::to_string(40 + i % 5 * 190) + "," +
                std::to_string(60 + i / 5 * 160) + "\" name=\"o" + std::to_string(i) +
-               "\" onover=\"onobr-x\" hint=\"obrazek\">\n";
+               "\" hint=\"obrazek\">\n";
         def += "<text pozice=\"" + std::to_string(40 + i % 5 * 190) + "," +
                std::to_string(160 + i / 5 * 160) + "\" obsah=\"Popisek " + std::to_string(i) +
                "\" size=\"14\">\n";
