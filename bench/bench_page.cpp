@@ -1,16 +1,19 @@
-// Page switching: two generated pages of 500 elements each (pictures from cached content, texts,
-// justified texts, panels), switched back and forth. Prints the switch time beside the time to
-// decode the same pictures alone, and the resident memory beside the decoded picture bytes.
+// Page switching and painting on two generated pages of 500 elements each (pictures from cached
+// content, texts, justified texts, panels): the first visit to a page beside the time to decode
+// its pictures alone, coming back to a page shown before, painting the whole window, moving a
+// picture over the page as a drag does, and the resident memory beside the decoded bytes.
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
 #include "page/ShowPage.h"
 #include "page/Tstrana.h"
 #include "shell/AppDir.h"
 #include "shell/TForm1.h"
+#include "support/Processes.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
 #include "ui/HeadlessHost.h"
+#include "ui/TRect.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -102,6 +105,41 @@ double Ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// Average time of a picture's moves over the page, each followed by repainting what changed.
+struct MoveFigures {
+    double ms = 0;
+    double dirtyPixels = 0; // per move
+    bool samePixels = false;
+};
+
+MoveFigures MeasureMoves(TForm1& form, int width, int height) {
+    TImage picture;
+    picture.SetBounds(100, 100, width, height);
+    picture.Picture.NewBitmap(width, height);
+    picture.Canvas().Brush.Color = 0x3366CC;
+    picture.Canvas().FillRect(Rect(10, 10, width - 10, height - 10));
+    picture.SetParent(&form);
+    QImage frame;
+    (void)form.RenderChanges(frame);
+    constexpr int kMoves = 200;
+    MoveFigures f;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kMoves; ++i) {
+        // What the drag handlers do on a pointer move: set the picture's Left and Top.
+        picture.Left = 100 + (i * 3) % 700;
+        picture.Top = 100 + (i * 2) % 500;
+        const QRegion changed = form.RenderChanges(frame);
+        for (const QRect& r : changed)
+            f.dirtyPixels += double(r.width()) * r.height();
+    }
+    f.ms = Ms(std::chrono::steady_clock::now() - t0) / kMoves;
+    f.dirtyPixels /= kMoves;
+    f.samePixels = frame == form.RenderImage();
+    picture.SetParent(nullptr);
+    (void)form.RenderChanges(frame);
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +165,11 @@ int main(int argc, char** argv) {
     ShowPage(doc, "strana2", 0);
 
     Tbuffik& loader = *form.Buffik;
+    PictureCache& cache = loader.DecodedPictures();
+    const std::size_t limit = cache.LimitBytes();
+
+    // Decoding alone: every picture line of the page, nothing kept decoded.
+    cache.SetLimitBytes(0);
     long long decoded = 0;
     const auto d0 = std::chrono::steady_clock::now();
     for (int r = 0; r < kSwitches; ++r) {
@@ -140,32 +183,65 @@ int main(int argc, char** argv) {
         }
     }
     const double decodeMs = Ms(std::chrono::steady_clock::now() - d0) / kSwitches;
+    cache.SetLimitBytes(limit);
 
-    const auto s0 = std::chrono::steady_clock::now();
-    for (int r = 0; r < kSwitches; ++r)
+    // A first visit: from the other page, with none of the pictures decoded yet.
+    double firstMs = 0;
+    for (int r = 0; r < kSwitches; ++r) {
+        ShowPage(doc, r % 2 ? "strana2" : "strana1", 0);
+        cache.Clear();
+        const auto s0 = std::chrono::steady_clock::now();
         ShowPage(doc, r % 2 ? "strana1" : "strana2", 0);
-    const double switchMs = Ms(std::chrono::steady_clock::now() - s0) / kSwitches;
+        firstMs += Ms(std::chrono::steady_clock::now() - s0);
+    }
+    firstMs /= kSwitches;
+
+    // Coming back: both pages were shown before.
+    ShowPage(doc, "strana1", 0);
+    ShowPage(doc, "strana2", 0);
+    const auto b0 = std::chrono::steady_clock::now();
+    for (int r = 0; r < kSwitches; ++r)
+        ShowPage(doc, r % 2 ? "strana2" : "strana1", 0);
+    const double backMs = Ms(std::chrono::steady_clock::now() - b0) / kSwitches;
 
     const auto p0 = std::chrono::steady_clock::now();
     for (int r = 0; r < 5; ++r)
         (void)form.RenderImage();
     const double paintMs = Ms(std::chrono::steady_clock::now() - p0) / 5;
 
+    const MoveFigures big = MeasureMoves(form, 200, 150);
+    const MoveFigures small = MeasureMoves(form, 100, 75);
+
     const long peakKb = StatusKb("VmHWM:");
     const double decodedKb = decoded / 1024.0;
-    const double target = 1.3 * decodeMs + 2.0;
+    using bench::Verdict;
     std::printf("page of %d elements (%d pictures, %d texts, %d justified texts, %d panels)\n",
                 kPictures + kTexts + kJustified + kPanels, kPictures, kTexts, kJustified, kPanels);
-    std::printf("decode the page's pictures alone: %8.2f ms\n", decodeMs);
-    std::printf("switch to the page:               %8.2f ms  (target <= 1.3 x decode + 2 ms = %.2f "
-                "ms: %s)\n",
-                switchMs, target, switchMs <= target ? "met" : "MISSED");
-    std::printf("paint the whole window once:      %8.2f ms\n", paintMs);
-    std::printf("memory: empty page %ld KiB, peak %ld KiB, decoded pictures of a page %.0f KiB\n",
-                emptyKb, peakKb, decodedKb);
+    std::printf("decode the page's pictures alone:    %8.2f ms\n", decodeMs);
+    const double switchTarget = 1.1 * decodeMs + 2.0;
+    std::printf("switch to the page, first visit:     %8.2f ms = %.2f x decode  (target <= 1.1 x "
+                "decode + 2 ms = %.2f ms: %s)\n",
+                firstMs, firstMs / decodeMs, switchTarget, Verdict(firstMs <= switchTarget));
+    std::printf("switch back to a page shown before:  %8.2f ms = %.2f x first visit  (target <= "
+                "0.3 x: %s)\n",
+                backMs, backMs / firstMs, Verdict(backMs <= 0.3 * firstMs));
+    std::printf("paint the whole 1024 x 768 window:   %8.2f ms  (target <= 8 ms: %s)\n", paintMs,
+                Verdict(paintMs <= 8.0));
+    std::printf("move a 200 x 150 picture and paint:  %8.3f ms, %.0f pixels repainted  (target <= "
+                "2 ms: %s; repaint equals a whole paint: %s)\n",
+                big.ms, big.dirtyPixels, Verdict(big.ms <= 2.0), big.samePixels ? "yes" : "NO");
+    // Proportional to the area: a quarter of the area costs clearly less, and a move costs far
+    // less than a whole paint.
+    const bool proportional = small.ms < big.ms && big.ms < paintMs / 4;
+    std::printf("move a 100 x 75 picture and paint:   %8.3f ms, %.0f pixels repainted  (cost "
+                "follows the changed area: %s)\n",
+                small.ms, small.dirtyPixels, Verdict(proportional));
+    std::printf("memory: empty page %ld KiB, peak %ld KiB, decoded pictures of a page %.0f KiB, "
+                "decoded-picture cache %.0f KiB in %zu entries\n",
+                emptyKb, peakKb, decodedKb, cache.Bytes() / 1024.0, cache.Count());
     const double memTarget = emptyKb + 1.5 * decodedKb;
     std::printf("peak <= empty + 1.5 x decoded = %.0f KiB: %s\n", memTarget,
-                peakKb <= memTarget ? "met" : "MISSED");
+                Verdict(peakKb <= memTarget));
     fs::remove_all(title.dir);
     SetWindowHost(nullptr);
     return 0;

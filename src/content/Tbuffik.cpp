@@ -75,6 +75,35 @@ void Tbuffik::LoadContent(std::string_view name) {
     Content.SetPosition(0);
 }
 
+bool Tbuffik::PictureKey(std::string_view name, unsigned decoders, std::string& key,
+                         std::uint64_t& stamp) {
+    const bool toCache = LowerCase(name.substr(0, kBufferPrefix.size())) == kBufferPrefix;
+    if (toCache) name.remove_prefix(kBufferPrefix.size());
+    const std::string lower = LowerCase(name);
+    const std::string suffix = "|" + std::to_string(decoders);
+    // Bytes the loader keeps never change.
+    if (std::find(CacheNames.begin(), CacheNames.end(), lower) != CacheNames.end()) {
+        key = "memory:";
+        key.append(lower).append(suffix);
+        stamp = 0;
+        return true;
+    }
+    // The first load of a name to keep in memory reads the file in any case.
+    if (toCache) return false;
+    const std::optional<fs::path> path = resolver_.Find(name);
+    if (!path) return false;
+    std::error_code ec;
+    const auto size = fs::file_size(*path, ec);
+    if (ec) return false;
+    const auto time = fs::last_write_time(*path, ec);
+    if (ec) return false;
+    key = "file:";
+    key.append(path->string()).append(suffix);
+    stamp = static_cast<std::uint64_t>(size) * 1000003u ^
+            static_cast<std::uint64_t>(time.time_since_epoch().count());
+    return true;
+}
+
 void Tbuffik::LoadPicture(std::string_view name) {
     // The tests are independent: a name may carry more than one extension.
     static const std::array<Decoder, 4> kDecoders = {{
@@ -83,15 +112,45 @@ void Tbuffik::LoadPicture(std::string_view name) {
         {{".gif"}, &Tbuffik::DecodeGif},
         {{".png"}, &Tbuffik::DecodePng},
     }};
-    LoadContent(name);
-    Bitmap.SetBitmap(QImage());
     const std::string lower = LowerCase(name);
-    for (const Decoder& d : kDecoders) {
-        const bool matches = std::any_of(d.extensions.begin(), d.extensions.end(), [&](auto ext) {
+    unsigned decoders = 0;
+    for (std::size_t i = 0; i < kDecoders.size(); ++i) {
+        const auto& extensions = kDecoders[i].extensions;
+        const bool matches = std::any_of(extensions.begin(), extensions.end(), [&](auto ext) {
             return !ext.empty() && lower.find(ext) != std::string::npos;
         });
-        if (matches) (this->*d.decode)(name);
+        if (matches) decoders |= 1u << i;
     }
+
+    std::string key;
+    std::uint64_t stamp = 0;
+    bool cacheable = decoders != 0 && PictureKey(name, decoders, key, stamp);
+    if (cacheable) {
+        if (const PictureCache::Pictures* hit = decoded_.Find(key, stamp)) {
+            Bitmap = hit->Bitmap;
+            if (hit->HasGif) Gif = hit->Gif;
+            if (hit->HasPng) Png = hit->Png;
+            return;
+        }
+    }
+
+    LoadContent(name);
+    // A first load of a name to keep in memory has just kept its bytes.
+    if (!cacheable && decoders != 0) cacheable = PictureKey(name, decoders, key, stamp);
+    Bitmap.SetBitmap(QImage());
+    for (std::size_t i = 0; i < kDecoders.size(); ++i) {
+        if (decoders & (1u << i)) (this->*kDecoders[i].decode)(name);
+    }
+    if (!cacheable) return;
+    // Keyed by the stamp taken before reading: a file changed meanwhile is decoded again.
+    constexpr unsigned kGif = 1u << 2, kPng = 1u << 3;
+    PictureCache::Pictures pictures;
+    pictures.Bitmap = Bitmap;
+    pictures.HasGif = decoders & kGif;
+    pictures.HasPng = decoders & kPng;
+    if (pictures.HasGif) pictures.Gif = Gif;
+    if (pictures.HasPng) pictures.Png = Png;
+    decoded_.Insert(key, stamp, std::move(pictures));
 }
 
 void Tbuffik::DecodeBmp(std::string_view name) {

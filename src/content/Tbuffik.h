@@ -7,6 +7,7 @@
 // (missing file, refused or undecodable content) are thrown as SibrenaError naming the file.
 #include "content/ContentResolver.h"
 #include "content/MemoryStream.h"
+#include "content/PictureCache.h"
 #include "ui/TPicture.h"
 
 #include <filesystem>
@@ -29,8 +30,10 @@ class Tbuffik {
 
     // Loads a content name ("media\defin1.htm", "buffer:obr/sipka.gif") into Content.
     void LoadContent(std::string_view name);
-    // Loads a picture and decodes it by the extensions found anywhere in its name.
+    // Loads a picture and decodes it by the extensions found anywhere in its name. A picture
+    // decoded before comes from the decoded-picture cache (then Content is left as it was).
     void LoadPicture(std::string_view name);
+    PictureCache& DecodedPictures() { return decoded_; }
 
     const std::filesystem::path& AppDir() const { return resolver_.AppDir(); }
     // The name resolution of this title, for everything else that opens or writes title files.
@@ -42,5 +45,11 @@ class Tbuffik {
     void DecodeGif(std::string_view name);
     void DecodePng(std::string_view name);
 
+    // The cache key and stamp of a picture name and its decoders; false when the file is not
+    // there to stamp (the load then reports it).
+    bool PictureKey(std::string_view name, unsigned decoders, std::string& key,
+                    std::uint64_t& stamp);
+
     ContentResolver resolver_;
+    PictureCache decoded_;
 };

@@ -1,5 +1,7 @@
 #include "controls/TJstLabel.h"
 
+#include "ui/PaintKey.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -38,7 +40,24 @@ void TJstLabel::AdjustBounds() {
 void TJstLabel::DrawText(QPainter& painter) {
     const QFont font = Font.ToQFont();
     PainterTextOutput output(painter, font, EffectiveColor());
-    PaintCaption(*MakeMeasurer(), output);
+    PaintCaption(PaintMeasurer(), output);
+}
+
+const TextMeasurer& TJstLabel::PaintMeasurer() const {
+    const TFontStyles style = Font.Style();
+    const std::uint64_t font = PaintKeyBuilder()
+                                   .Add(Font.Name())
+                                   .Add(Font.Height())
+                                   .Add(style.Bold)
+                                   .Add(style.Italic)
+                                   .Add(style.Underline)
+                                   .Add(style.StrikeOut)
+                                   .Key();
+    if (!paintMeasurer_ || font != paintMeasurerFont_) {
+        paintMeasurer_ = MakeMeasurer();
+        paintMeasurerFont_ = font;
+    }
+    return *paintMeasurer_;
 }
 
 void TJstLabel::PaintCaption(const TextMeasurer& measurer, TextOutput& output) const {

@@ -54,4 +54,10 @@ class TJstLabel : public TLabel {
     void DrawText(QPainter& painter) override;
     // The measurer of the label's font; tests substitute fixed widths.
     virtual std::unique_ptr<TextMeasurer> MakeMeasurer() const;
+
+  private:
+    // The measurer paints use, kept while the font stays (it caches character advances).
+    const TextMeasurer& PaintMeasurer() const;
+    mutable std::unique_ptr<TextMeasurer> paintMeasurer_;
+    mutable std::uint64_t paintMeasurerFont_ = 0;
 };

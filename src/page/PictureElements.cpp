@@ -49,6 +49,17 @@ void MakeTransparent(TImage& image) {
     image.TransparentColor = image.Canvas().Pixel(0, 0);
 }
 
+// Draws a bitmap on the element's new white bitmap. An unshifted bitmap of the element's size
+// covers it exactly, so the element shares the decoded pixels instead of copying them.
+void DrawOnNewBitmap(TImage& image, int dx, int dy, const TPicture& bitmap) {
+    if (dx == 0 && dy == 0 && image.Picture.Empty() && bitmap.Kind() == TPictureKind::Bitmap &&
+        image.Width == bitmap.Width() && image.Height == bitmap.Height()) {
+        image.Picture = bitmap;
+        return;
+    }
+    image.Canvas().Draw(dx, dy, bitmap);
+}
+
 void Centre(TImage& image, const NumberList& box) {
     image.Left = (box.values[0] - image.Width) / 2 + image.Left;
     image.Top = (box.values[1] - image.Height) / 2 + image.Top;
@@ -151,7 +162,7 @@ void BuildPicture(BuildLine& line) {
     } else if (IsPng(line)) {
         AssignPng(image, loader, shifted, dx, dy);
     } else {
-        image.Canvas().Draw(dx, dy, loader.Bitmap);
+        DrawOnNewBitmap(image, dx, dy, loader.Bitmap);
     }
 
     image.BringToFront();

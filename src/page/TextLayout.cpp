@@ -43,6 +43,8 @@ void Layout(Taplikace& doc, TLabel& label, std::int32_t n, LabelKind kind) {
     auto attr = [&](const char* name) { return doc.GetAttr(n, name); };
     auto given = [&](const char* name) { return !attr(name).empty(); };
     const bool plain = kind == LabelKind::Plain;
+    // One measurement for all the settings below.
+    const LabelUpdate update(label);
 
     NumberList p = doc.ParseNumbers(attr("pozice"));
     if (plain && given("posun")) {

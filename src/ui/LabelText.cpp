@@ -2,6 +2,7 @@
 
 #include "ui/CellMetrics.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <vector>
@@ -68,6 +69,24 @@ LabelTextLayout::LabelTextLayout(const QString& text, const QFont& font, int wid
 }
 
 LabelTextLayout::~LabelTextLayout() = default;
+
+std::shared_ptr<const LabelTextLayout> LabelTextLayout::Shared(const QString& text,
+                                                               const QFont& font, int width,
+                                                               const LabelTextOptions& options) {
+    constexpr qsizetype kKept = 2048;
+    static QHash<QString, std::shared_ptr<const LabelTextLayout>> layouts;
+    // What Matches compares: the width only for wrapped text.
+    const QString key = text + QChar(0x1f) + font.key() + QChar(0x1f) +
+                        QString::number(options.WordWrap ? width : -1) +
+                        (options.WordWrap ? u'w' : u'-') + (options.ShowAccelChar ? u'&' : u'-');
+    if (auto it = layouts.constFind(key);
+        it != layouts.constEnd() && (*it)->Matches(text, font, width, options))
+        return *it;
+    if (layouts.size() >= kKept) layouts.clear();
+    auto layout = std::make_shared<const LabelTextLayout>(text, font, width, options);
+    layouts.insert(key, layout);
+    return layout;
+}
 
 bool LabelTextLayout::Matches(const QString& text, const QFont& font, int width,
                               const LabelTextOptions& options) const {

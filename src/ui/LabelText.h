@@ -27,6 +27,10 @@ class LabelTextLayout {
     LabelTextLayout(const QString& text, const QFont& font, int width,
                     const LabelTextOptions& options);
     ~LabelTextLayout();
+    // The layout of a text, shared by every label that shows it, so that a page built again
+    // lays out nothing it laid out before. Keeps the last few thousand layouts.
+    static std::shared_ptr<const LabelTextLayout>
+    Shared(const QString& text, const QFont& font, int width, const LabelTextOptions& options);
     // Whether this layout serves the text, font, width and options.
     bool Matches(const QString& text, const QFont& font, int width,
                  const LabelTextOptions& options) const;

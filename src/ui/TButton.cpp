@@ -1,6 +1,7 @@
 #include "ui/TButton.h"
 
 #include "ui/Cp1250.h"
+#include "ui/PaintKey.h"
 #include "ui/TPanel.h"
 
 #include <QJsonObject>
@@ -17,6 +18,10 @@ void TButton::PaintBackground(QPainter& painter) {
     painter.setPen(Qt::black);
     painter.drawText(ClientRect(), Qt::AlignCenter | Qt::TextShowMnemonic,
                      Cp1250ToQString(Caption));
+}
+
+std::optional<std::uint64_t> TButton::PaintKey() const {
+    return PaintKeyBuilder().Add(Caption).Key();
 }
 
 void TButton::Describe(QJsonObject& out) const {

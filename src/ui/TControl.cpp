@@ -23,12 +23,15 @@ TControl::~TControl() {
 
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
+    // Stacking changes are not visible in a control's own state; repaint both places.
+    Invalidate();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Invalidate();
 }
 
 void TControl::BringToFront() {
@@ -38,6 +41,7 @@ void TControl::BringToFront() {
     if (it == siblings.end() || it + 1 == siblings.end()) return;
     siblings.erase(it);
     siblings.push_back(this);
+    Invalidate();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -55,6 +59,14 @@ QPoint TControl::ClientOrigin() const {
 }
 
 void TControl::Describe(QJsonObject&) const {}
+
+std::int64_t TControl::NextPaintChangeMs(std::int64_t nowMs) const {
+    return IsAnimating() ? nowMs + 40 : -1;
+}
+
+void TControl::Invalidate() {
+    if (parent_ && Visible) parent_->InvalidateArea(BoundsRect());
+}
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (OnMouseDown) OnMouseDown(this, button, shift, x, y);

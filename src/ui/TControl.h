@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QPoint>
 #include <QRect>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -58,6 +60,15 @@ class TControl : public TObject {
     virtual void Paint(QPainter& painter) = 0;
     // True while painting depends on the clock (an animated picture).
     virtual bool IsAnimating() const { return false; }
+    // When the control next looks different by itself, on the program's clock; -1 for never.
+    // The default repaints an animating control every 40 ms.
+    virtual std::int64_t NextPaintChangeMs(std::int64_t nowMs) const;
+    // A digest of everything but the geometry that the control's pixels depend on now. The form
+    // repaints a control whose digest or bounds changed since the last frame; a control without
+    // one (nothing) is repainted in every frame.
+    virtual std::optional<std::uint64_t> PaintKey() const { return std::nullopt; }
+    // Asks for the control's area to be repainted in the next frame, whatever its digest says.
+    void Invalidate();
     // The control's kind-specific fields for the state dump.
     virtual void Describe(QJsonObject& out) const;
     // The kind of control for the dump: "image", "label", ...

@@ -1,6 +1,7 @@
 #include "ui/TEdit.h"
 
 #include "ui/Cp1250.h"
+#include "ui/PaintKey.h"
 
 #include <QJsonObject>
 #include <QPainter>
@@ -18,6 +19,10 @@ void TEdit::PaintBackground(QPainter& painter) {
     painter.setPen(Qt::black);
     painter.drawText(ClientRect().adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      Cp1250ToQString(Text));
+}
+
+std::optional<std::uint64_t> TEdit::PaintKey() const {
+    return PaintKeyBuilder().Add(Color).Add(Text).Key();
 }
 
 void TEdit::Describe(QJsonObject& out) const {

@@ -9,6 +9,7 @@ class TEdit : public TWinControl {
     TEdit();
     std::string Text;
     void PaintBackground(QPainter& painter) override;
+    std::optional<std::uint64_t> PaintKey() const override;
     void Describe(QJsonObject& out) const override;
     const char* KindName() const override { return "edit"; }
 };

@@ -23,6 +23,7 @@ TFont& TFont::operator=(const TFont& other) {
 }
 
 void TFont::Changed() {
+    qfont_.reset();
     if (OnChange) OnChange();
 }
 
@@ -72,6 +73,11 @@ int PixelSizeForCell(const QFont& base, int cell) {
 } // namespace
 
 QFont TFont::ToQFont() const {
+    if (!qfont_) qfont_ = MakeQFont();
+    return *qfont_;
+}
+
+QFont TFont::MakeQFont() const {
     QFont f(QString::fromLatin1(name_.c_str()));
     f.setBold(style_.Bold);
     f.setItalic(style_.Italic);

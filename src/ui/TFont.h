@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <functional>
+#include <optional>
 #include <string>
 
 struct TFontStyles {
@@ -40,13 +41,15 @@ class TFont {
     void SetCharset(int charset);
     void SetPitch(TFontPitch pitch);
 
-    // The Qt font for painting and measuring.
+    // The Qt font for painting and measuring; made once per description.
     QFont ToQFont() const;
 
     std::function<void()> OnChange;
 
   private:
     void Changed();
+    QFont MakeQFont() const;
+    mutable std::optional<QFont> qfont_;
     std::string name_ = "Tahoma";
     int height_ = -11;
     TColor color_ = clBlack;

@@ -1,14 +1,39 @@
 #include "ui/TForm.h"
 
+#include "ui/Clock.h"
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
 #include "ui/Errors.h"
+#include "ui/PaintKey.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
+
+void TForm::DirtyArea::Add(const QRect& r) {
+    if (all_ || r.isEmpty()) return;
+    rects_.push_back(r);
+    // Beyond this many rectangles (a page switch) one repaint of the whole window is cheaper
+    // than working out their union.
+    constexpr std::size_t kMaxRects = 64;
+    if (rects_.size() > kMaxRects) AddAll();
+}
+
+void TForm::DirtyArea::AddAll() {
+    all_ = true;
+    rects_.clear();
+}
+
+QRegion TForm::DirtyArea::Region(const QRect& window) const {
+    if (all_) return window;
+    QRegion region;
+    for (const QRect& r : rects_)
+        region += r;
+    return region & window;
+}
 
 namespace {
 // The text a control with hints on shows: its own hint, or when it has none, the nearest
@@ -204,26 +229,34 @@ void TForm::PaintBackground(QPainter& painter) {
     painter.fillRect(ClientRect(), ToQColor(Color));
 }
 
+QRect TForm::HintBox() const {
+    if (!hintVisible_) return QRect();
+    QFont f("Tahoma");
+    f.setPointSize(HintFontPoints);
+    const QFontMetrics m(f);
+    QRect box = m.boundingRect(QRect(0, 0, 400, 1000), Qt::TextWordWrap, Cp1250ToQString(hintText_))
+                    .adjusted(-3, -2, 3, 2);
+    box.moveTopLeft(hintPos_);
+    if (box.right() > Width) box.moveRight(Width - 1);
+    if (box.bottom() > Height) box.moveBottom(hintPos_.y() - 24);
+    return box;
+}
+
 void TForm::Render(QPainter& painter) {
     painter.save();
-    painter.setClipRect(ClientRect());
+    // Intersect: a partial repaint has set its area as the clip already.
+    painter.setClipRect(ClientRect(), Qt::IntersectClip);
     Paint(painter);
     painter.restore();
     if (!hintVisible_) return;
     QFont f("Tahoma");
     f.setPointSize(HintFontPoints);
-    const QFontMetrics m(f);
-    const QString text = Cp1250ToQString(hintText_);
-    QRect box =
-        m.boundingRect(QRect(0, 0, 400, 1000), Qt::TextWordWrap, text).adjusted(-3, -2, 3, 2);
-    box.moveTopLeft(hintPos_);
-    if (box.right() > Width) box.moveRight(Width - 1);
-    if (box.bottom() > Height) box.moveBottom(hintPos_.y() - 24);
+    const QRect box = HintBox();
     painter.fillRect(box, ToQColor(clInfoBk));
     painter.setPen(Qt::black);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     painter.setFont(f);
-    painter.drawText(box.adjusted(3, 2, -3, -2), Qt::TextWordWrap, text);
+    painter.drawText(box.adjusted(3, 2, -3, -2), Qt::TextWordWrap, Cp1250ToQString(hintText_));
 }
 
 QImage TForm::RenderImage() {
@@ -236,4 +269,96 @@ QImage TForm::RenderImage() {
 
 bool TForm::HasAnimation() const {
     return AnyAnimating(*this);
+}
+
+void TForm::InvalidateArea(const QRect& clientRect) {
+    const QRect r = clientRect.intersected(ClientRect());
+    if (r.isEmpty()) return;
+    invalid_.Add(r);
+    RequestRepaint();
+}
+
+void TForm::CollectPainted(const TWinControl& parent, QPoint origin, const QRect& clip,
+                           std::vector<PaintedControl>& out) const {
+    for (const TControl* c : parent.StackingOrder()) {
+        if (!c->Visible || c->Width <= 0 || c->Height <= 0) continue;
+        const QRect area = c->BoundsRect().translated(origin).intersected(clip);
+        if (area.isEmpty()) continue;
+        out.push_back({c, area, c->PaintKey()});
+        if (auto* win = dynamic_cast<const TWinControl*>(c))
+            CollectPainted(*win, origin + QPoint(c->Left, c->Top), area, out);
+    }
+}
+
+QRegion TForm::RenderChanges(QImage& frame) {
+    std::vector<PaintedControl> now;
+    now.reserve(painted_.size());
+    CollectPainted(*this, QPoint(0, 0), ClientRect(), now);
+    const QRect hint = HintBox();
+    const std::uint64_t formKey = PaintKeyBuilder().Add(Color).Key();
+    const std::uint64_t hintKey = PaintKeyBuilder()
+                                      .Add(hintText_)
+                                      .Add(hint.x())
+                                      .Add(hint.y())
+                                      .Add(hint.width())
+                                      .Add(hint.height())
+                                      .Key();
+
+    DirtyArea dirty = std::exchange(invalid_, DirtyArea());
+    if (frame.size() != QSize(Width, Height) || formKey != paintedFormKey_) {
+        if (frame.size() != QSize(Width, Height))
+            frame = QImage(std::max(1, Width), std::max(1, Height), QImage::Format_RGB32);
+        dirty.AddAll();
+    } else {
+        if (hintKey != paintedHintKey_) {
+            dirty.Add(hint);
+            dirty.Add(paintedHint_);
+        }
+        std::unordered_map<const TControl*, const PaintedControl*> before;
+        before.reserve(painted_.size());
+        for (const PaintedControl& p : painted_)
+            before.emplace(p.control, &p);
+        for (const PaintedControl& p : now) {
+            auto it = before.find(p.control);
+            if (it == before.end()) {
+                dirty.Add(p.area);
+                continue;
+            }
+            const PaintedControl& old = *it->second;
+            if (old.area != p.area || !p.key || old.key != p.key) {
+                dirty.Add(old.area);
+                dirty.Add(p.area);
+            }
+            before.erase(it);
+        }
+        for (const auto& [control, old] : before)
+            dirty.Add(old->area);
+    }
+    painted_ = std::move(now);
+    paintedHint_ = hint;
+    paintedHintKey_ = hintKey;
+    paintedFormKey_ = formKey;
+
+    const QRegion region = dirty.Region(ClientRect());
+    if (region.isEmpty()) return region;
+    QPainter painter(&frame);
+    painter.setClipRegion(region);
+    const PaintArea area(region);
+    Render(painter);
+    return region;
+}
+
+std::int64_t TForm::NextChangeMs() const {
+    const std::int64_t now = Clock::Instance().NowMs();
+    std::int64_t next = -1;
+    std::function<void(const TWinControl&)> walk = [&](const TWinControl& parent) {
+        for (const TControl* c : parent.Controls()) {
+            if (!c->Visible || c->Width <= 0 || c->Height <= 0) continue;
+            const std::int64_t t = c->NextPaintChangeMs(now);
+            if (t >= 0 && (next < 0 || t < next)) next = t;
+            if (auto* win = dynamic_cast<const TWinControl*>(c)) walk(*win);
+        }
+    };
+    walk(*this);
+    return next;
 }

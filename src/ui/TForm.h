@@ -10,7 +10,10 @@
 #include "ui/TWinControl.h"
 
 #include <QImage>
+#include <QRegion>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class TForm : public TWinControl {
   public:
@@ -51,10 +54,43 @@ class TForm : public TWinControl {
     QImage RenderImage();
     bool HasAnimation() const;
 
+    // Brings a kept picture of the window up to date and returns the area that changed: the
+    // old and new rectangles of every control that moved, appeared, vanished, was restacked or
+    // looks different (PaintKey), repainted in place from the bottom up. The whole window on
+    // the first call or when the size changed. The result equals RenderImage(). The form keeps
+    // one frame: always pass the same image.
+    QRegion RenderChanges(QImage& frame);
+    // When a shown control next changes by itself (an animation frame) on the program's clock;
+    // -1 when the window stays as it is until something happens.
+    std::int64_t NextChangeMs() const;
+    void InvalidateArea(const QRect& clientRect) override;
+
     void PaintBackground(QPainter& painter) override;
     const char* KindName() const override { return "form"; }
 
   private:
+    // The area a frame repaints, gathered rectangle by rectangle; past a few dozen, the whole
+    // window.
+    class DirtyArea {
+      public:
+        void Add(const QRect& r);
+        void AddAll();
+        QRegion Region(const QRect& window) const;
+
+      private:
+        bool all_ = false;
+        std::vector<QRect> rects_;
+    };
+    // One painted control as the last frame showed it.
+    struct PaintedControl {
+        const TControl* control;
+        QRect area; // in the window, clipped by the parents
+        std::optional<std::uint64_t> key;
+    };
+    void CollectPainted(const TWinControl& parent, QPoint origin, const QRect& clip,
+                        std::vector<PaintedControl>& out) const;
+    QRect HintBox() const;
+
     void UpdateHover(QPoint p);
     void DispatchPress(QPoint p, TMouseButton button, TShiftState shift);
     void DispatchRelease(QPoint p, TMouseButton button, TShiftState shift);
@@ -77,4 +113,12 @@ class TForm : public TWinControl {
     bool hintExpired_ = false;
     std::string hintText_;
     QPoint hintPos_;
+
+    // What the kept frame shows (RenderChanges).
+    std::vector<PaintedControl> painted_;
+    QRect paintedHint_;
+    std::uint64_t paintedHintKey_ = 0;
+    std::uint64_t paintedFormKey_ = 0;
+    // Areas marked by Invalidate since the last frame.
+    DirtyArea invalid_;
 };

@@ -1,6 +1,7 @@
 #include "ui/TImage.h"
 
 #include "ui/Clock.h"
+#include "ui/PaintKey.h"
 
 #include <QPainter>
 
@@ -47,6 +48,25 @@ void TImage::Paint(QPainter& painter) {
         painter.drawImage(0, 0, Picture.Rendered(Clock::Instance().NowMs()));
         return;
     }
+}
+
+std::int64_t TImage::NextPaintChangeMs(std::int64_t nowMs) const {
+    if (Picture.Kind() != TPictureKind::Gif || !Picture.Gif()) return -1;
+    return Picture.Gif()->NextFrameChangeMs(nowMs);
+}
+
+std::optional<std::uint64_t> TImage::PaintKey() const {
+    PaintKeyBuilder key;
+    key.Add(Picture.Kind()).Add(Transparent).Add(TransparentColor);
+    if (Picture.Kind() == TPictureKind::Gif) {
+        const GifAnimation* gif = Picture.Gif().get();
+        key.Add(static_cast<const void*>(gif));
+        if (gif) key.Add(gif->FrameIndexAt(Clock::Instance().NowMs()));
+    } else {
+        // The cache key changes whenever the pixels are written (a canvas draws, a copy detaches).
+        key.Add(Picture.Image().cacheKey());
+    }
+    return key.Key();
 }
 
 void TImage::Describe(QJsonObject& out) const {

@@ -19,6 +19,9 @@ class TImage : public TControl {
 
     void Paint(QPainter& painter) override;
     bool IsAnimating() const override { return Picture.Kind() == TPictureKind::Gif; }
+    // A GIF changes when its frame does, not on a fixed beat.
+    std::int64_t NextPaintChangeMs(std::int64_t nowMs) const override;
+    std::optional<std::uint64_t> PaintKey() const override;
     void Describe(QJsonObject& out) const override;
     const char* KindName() const override { return "image"; }
 

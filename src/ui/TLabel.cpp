@@ -2,6 +2,7 @@
 
 #include "ui/Cp1250.h"
 #include "ui/LabelText.h"
+#include "ui/PaintKey.h"
 #include "ui/TWinControl.h"
 
 #include <QJsonObject>
@@ -10,16 +11,35 @@
 TLabel::TLabel() {
     Width = 65;
     Height = 17;
-    Font.OnChange = [this] { AdjustBounds(); };
+    Font.OnChange = [this] { RequestAdjust(); };
+}
+
+void TLabel::RequestAdjust() {
+    if (updating_ > 0)
+        adjustPending_ = true;
+    else
+        AdjustBounds();
+}
+
+void TLabel::AdjustPendingNow() {
+    if (!adjustPending_) return;
+    adjustPending_ = false;
+    AdjustBounds();
+}
+
+void TLabel::EndUpdate() {
+    if (updating_ > 0 && --updating_ == 0) AdjustPendingNow();
 }
 
 void TLabel::SetCaption(const std::string& text) {
     if (text == caption_) return;
     caption_ = text;
-    AdjustBounds();
+    RequestAdjust();
 }
 
 void TLabel::SetAlignment(TAlignment a) {
+    // A right-aligned label keeps its right edge from here on: size it for what came before.
+    if (a != alignment_) AdjustPendingNow();
     alignment_ = a;
 }
 
@@ -30,13 +50,14 @@ void TLabel::SetLayout(TTextLayout l) {
 void TLabel::SetWordWrap(bool on) {
     if (on == wordWrap_) return;
     wordWrap_ = on;
-    AdjustBounds();
+    RequestAdjust();
 }
 
 void TLabel::SetAutoSize(bool on) {
     if (on == autoSize_) return;
+    AdjustPendingNow();
     autoSize_ = on;
-    AdjustBounds();
+    RequestAdjust();
 }
 
 void TLabel::AdjustBounds() {
@@ -80,9 +101,18 @@ const LabelTextLayout& TLabel::TextLayout(const QString& text) const {
     const QFont font = Font.ToQFont();
     const LabelTextOptions options = TextOptions();
     if (!textLayout_ || !textLayout_->Matches(text, font, Width, options)) {
-        textLayout_ = std::make_shared<const LabelTextLayout>(text, font, Width, options);
+        textLayout_ = LabelTextLayout::Shared(text, font, Width, options);
     }
     return *textLayout_;
+}
+
+std::optional<std::uint64_t> TLabel::PaintKey() const {
+    PaintKeyBuilder key;
+    key.Add(caption_).Add(Font.Name()).Add(Font.Height()).Add(Font.Color());
+    const TFontStyles style = Font.Style();
+    key.Add(style.Bold).Add(style.Italic).Add(style.Underline).Add(style.StrikeOut);
+    key.Add(Transparent).Add(EffectiveColor()).Add(alignment_).Add(layout_).Add(wordWrap_);
+    return key.Add(ShowAccelChar).Add(Enabled).Key();
 }
 
 void TLabel::Describe(QJsonObject& out) const {

@@ -35,7 +35,14 @@ class TLabel : public TControl {
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
 
+    // Setters between BeginUpdate and EndUpdate measure the text once, at EndUpdate, instead
+    // of at every change. Alignment and AutoSize changes measure first what came before them,
+    // because where an auto-sized label ends up depends on it. Calls nest.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
+
     void Paint(QPainter& painter) override;
+    std::optional<std::uint64_t> PaintKey() const override;
     void Describe(QJsonObject& out) const override;
     const char* KindName() const override { return "label"; }
 
@@ -56,5 +63,23 @@ class TLabel : public TControl {
     bool autoSize_ = true;
 
   private:
+    // Re-sizes now, or at EndUpdate while updating.
+    void RequestAdjust();
+    void AdjustPendingNow();
+
     mutable std::shared_ptr<const LabelTextLayout> textLayout_;
+    int updating_ = 0;
+    bool adjustPending_ = false;
+};
+
+// Holds a label's measuring for the length of a scope (TLabel::BeginUpdate).
+class LabelUpdate {
+  public:
+    explicit LabelUpdate(TLabel& label) : label_(label) { label_.BeginUpdate(); }
+    ~LabelUpdate() { label_.EndUpdate(); }
+    LabelUpdate(const LabelUpdate&) = delete;
+    LabelUpdate& operator=(const LabelUpdate&) = delete;
+
+  private:
+    TLabel& label_;
 };

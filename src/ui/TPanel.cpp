@@ -1,6 +1,7 @@
 #include "ui/TPanel.h"
 
 #include "ui/Cp1250.h"
+#include "ui/PaintKey.h"
 
 #include <QJsonObject>
 #include <QPainter>
@@ -26,6 +27,10 @@ void TPanel::PaintBackground(QPainter& painter) {
         painter.setPen(Qt::black);
         painter.drawText(ClientRect(), Qt::AlignCenter, Cp1250ToQString(Caption));
     }
+}
+
+std::optional<std::uint64_t> TPanel::PaintKey() const {
+    return PaintKeyBuilder().Add(Color).Add(BevelOuter).Add(Caption).Key();
 }
 
 void TPanel::Describe(QJsonObject& out) const {

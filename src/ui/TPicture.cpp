@@ -10,14 +10,30 @@ int GifAnimation::TotalMs() const {
 const QImage& GifAnimation::FrameAt(std::int64_t ms) const {
     static const QImage none;
     if (Frames.empty()) return none;
+    return Frames[FrameIndexAt(ms)];
+}
+
+int GifAnimation::FrameIndexAt(std::int64_t ms) const {
     const int total = TotalMs();
-    if (Frames.size() == 1 || total <= 0) return Frames.front();
+    if (Frames.size() <= 1 || total <= 0) return 0;
     std::int64_t t = ms % total;
     for (size_t i = 0; i < Frames.size(); ++i) {
         t -= DelaysMs[i];
-        if (t < 0) return Frames[i];
+        if (t < 0) return static_cast<int>(i);
     }
-    return Frames.back();
+    return static_cast<int>(Frames.size()) - 1;
+}
+
+std::int64_t GifAnimation::NextFrameChangeMs(std::int64_t ms) const {
+    const int total = TotalMs();
+    if (Frames.size() <= 1 || total <= 0 || ms < 0) return -1;
+    const std::int64_t cycleStart = ms - ms % total;
+    std::int64_t end = cycleStart;
+    for (int d : DelaysMs) {
+        end += d;
+        if (end > ms) return end;
+    }
+    return cycleStart + total;
 }
 
 int TPicture::Width() const {

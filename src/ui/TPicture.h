@@ -19,6 +19,9 @@ struct GifAnimation {
     int TotalMs() const;
     // The frame shown at a time on the program's clock.
     const QImage& FrameAt(std::int64_t ms) const;
+    int FrameIndexAt(std::int64_t ms) const;
+    // When the frame shown after ms next changes; -1 for a still picture.
+    std::int64_t NextFrameChangeMs(std::int64_t ms) const;
 };
 
 class TPicture {

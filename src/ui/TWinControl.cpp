@@ -3,6 +3,25 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace {
+// The device area of the partial repaint in progress, or none for a whole repaint.
+const QRegion* g_paintArea = nullptr;
+} // namespace
+
+TWinControl::PaintArea::PaintArea(const QRegion& deviceArea) : previous_(g_paintArea) {
+    g_paintArea = &deviceArea;
+}
+
+TWinControl::PaintArea::~PaintArea() {
+    g_paintArea = previous_;
+}
+
+void TWinControl::InvalidateArea(const QRect& clientRect) {
+    const QRect r = clientRect.intersected(ClientRect());
+    if (r.isEmpty() || !Visible || !Parent()) return;
+    Parent()->InvalidateArea(r.translated(Left, Top));
+}
+
 TWinControl::~TWinControl() {
     // Children belong to their owner (the form or the page registry), not to their parent:
     // they are only detached here, so no one is left holding a freed child.
@@ -38,8 +57,12 @@ void TWinControl::PaintBackground(QPainter& painter) {
 }
 
 void TWinControl::PaintChildren(QPainter& painter) {
+    const QTransform& t = painter.worldTransform();
+    const QPoint origin(qRound(t.dx()), qRound(t.dy()));
     for (TControl* child : StackingOrder()) {
         if (!child->Visible || child->Width <= 0 || child->Height <= 0) continue;
+        if (g_paintArea && !g_paintArea->intersects(child->BoundsRect().translated(origin)))
+            continue;
         painter.save();
         painter.translate(child->Left, child->Top);
         painter.setClipRect(child->ClientRect(), Qt::IntersectClip);

@@ -4,6 +4,7 @@
 #include "ui/TColor.h"
 #include "ui/TControl.h"
 
+#include <QRegion>
 #include <vector>
 
 class TWinControl : public TControl {
@@ -22,6 +23,21 @@ class TWinControl : public TControl {
     void Paint(QPainter& painter) override;
     virtual void PaintBackground(QPainter& painter);
     void PaintChildren(QPainter& painter);
+    // Paints only the children that meet an area of the painter's device while it lives: the
+    // form sets it while it repaints part of the window.
+    class PaintArea {
+      public:
+        explicit PaintArea(const QRegion& deviceArea);
+        ~PaintArea();
+        PaintArea(const PaintArea&) = delete;
+        PaintArea& operator=(const PaintArea&) = delete;
+
+      private:
+        const QRegion* previous_;
+    };
+
+    // Marks a rectangle of this control's client area for repainting; the form collects them.
+    virtual void InvalidateArea(const QRect& clientRect);
 
     // The topmost visible, enabled control at a point of this control's client area, searching
     // windowed children's own children first; nullptr when only this control is there.

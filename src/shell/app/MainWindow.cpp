@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ui/Clock.h"
 #include "ui/TForm.h"
 
 #include <QDesktopServices>
@@ -8,11 +9,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 TShiftState ShiftOf(const QMouseEvent* e) {
@@ -56,12 +59,31 @@ MainWindow::MainWindow(TForm& form) : form_(form) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QString::fromStdString(form.Caption));
-    // Animated pictures repaint on their own while they are shown.
-    animation_.setInterval(40);
-    QObject::connect(&animation_, &QTimer::timeout, [this] {
-        if (form_.HasAnimation()) update();
-    });
-    animation_.start();
+    // Armed only while a shown picture animates, for the moment its next frame is due.
+    nextChange_.setSingleShot(true);
+    nextChange_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&nextChange_, &QTimer::timeout, [this] { Flush(); });
+}
+
+void MainWindow::Repaint() {
+    if (flushPending_) return;
+    flushPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::Flush() {
+    flushPending_ = false;
+    const bool first = frame_.isNull();
+    const QRegion changed = form_.RenderChanges(frame_);
+    if (!changed.isEmpty() && !first) update(changed);
+    const std::int64_t next = form_.NextChangeMs();
+    if (next < 0) {
+        nextChange_.stop();
+        return;
+    }
+    const std::int64_t wait = next - Clock::Instance().NowMs();
+    nextChange_.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1 << 30)));
 }
 
 bool MainWindow::CanMoveWindow() const {
@@ -123,9 +145,12 @@ void MainWindow::OpenExternal(const std::string& targetUtf8, bool isUrl) {
     QDesktopServices::openUrl(isUrl ? QUrl(target) : QUrl::fromLocalFile(target));
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent* event) {
+    // The kept frame is up to date but for changes whose flush is still queued.
+    if (frame_.isNull()) Flush();
     QPainter painter(this);
-    form_.Render(painter);
+    for (const QRect& r : event->region())
+        painter.drawImage(r, frame_, r);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* e) {

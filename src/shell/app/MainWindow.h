@@ -3,6 +3,7 @@
 // player the window system's services (message boxes, the save dialog, opening targets).
 #include "ui/WindowHost.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,7 +13,8 @@ class MainWindow : public QWidget, public WindowHost {
   public:
     explicit MainWindow(TForm& form);
 
-    void Repaint() override { update(); }
+    // Coalesces requests: the changes are painted once, after the event that made them.
+    void Repaint() override;
     void MoveWindow(int left, int top) override { move(left, top); }
     bool CanMoveWindow() const override;
     void StartSystemMove() override;
@@ -33,6 +35,12 @@ class MainWindow : public QWidget, public WindowHost {
     void leaveEvent(QEvent* event) override;
 
   private:
+    // Paints what changed into the kept frame, shows that area, and sleeps until the next
+    // animation frame is due (or until something happens).
+    void Flush();
+
     TForm& form_;
-    QTimer animation_;
+    QImage frame_;
+    bool flushPending_ = false;
+    QTimer nextChange_;
 };

@@ -1,0 +1,111 @@
+// Idle cost in a real window under Xvfb (started here when no DISPLAY is set):
+//  - wake-ups of the main thread over 10 s while the window shows a static page (a generated
+//    title of pictures and texts), read from the thread's voluntary context switches, beside
+//    the same count for a minimal Qt window;
+//  - CPU used over 10 s while the demo title's first page (animated GIFs) sits idle.
+#include "support/Processes.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kSettle = 3s;
+constexpr int kSeconds = 10;
+
+fs::path MakeStaticTitle() {
+    const fs::path dir = fs::temp_directory_path() / "sibrena-bench-idle";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "media");
+    fs::create_directories(dir / "obr");
+    QImage back(1024, 768, QImage::Format_RGB32);
+    back.fill(QColor(200, 220, 240));
+    back.save(QString::fromStdString((dir / "obr/pozadi.jpg").string()), "JPEG");
+    QImage pic(120, 90, QImage::Format_ARGB32);
+    pic.fill(QColor(30, 120, 60, 200));
+    pic.save(QString::fromStdString((dir / "obr/obr.png").string()), "PNG");
+    std::string def = "<page pagename=\"uvod\" src=\"obr/pozadi.jpg\">\n";
+    for (int i = 0; i < 20; ++i) {
+        def += "<img src=\"obr/obr.png\" pozice=\"" + std::to_string(40 + i % 5 * 190) + "," +
+               std::to_string(60 + i / 5 * 160) + "\" name=\"o" + std::to_string(i) +
+               "\" hint=\"obrazek\">\n";
+        def += "<text pozice=\"" + std::to_string(40 + i % 5 * 190) + "," +
+               std::to_string(160 + i / 5 * 160) + "\" obsah=\"Popisek " + std::to_string(i) +
+               "\" size=\"14\">\n";
+    }
+    def += "</page>\n";
+    std::ofstream(dir / "media" / "defin1.htm", std::ios::binary) << def;
+    return dir;
+}
+
+struct Idle {
+    double wakeupsPerSecond = -1;
+    double cpuPercent = -1;
+};
+
+Idle MeasureIdle(const std::vector<std::string>& args, const std::string& display) {
+    Idle idle;
+    const pid_t pid = bench::Spawn(args, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"});
+    if (pid < 0) return idle;
+    std::this_thread::sleep_for(kSettle);
+    const long w0 = bench::VoluntarySwitches(pid);
+    const double c0 = bench::CpuSeconds(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
+    const long w1 = bench::VoluntarySwitches(pid);
+    const double c1 = bench::CpuSeconds(pid);
+    bench::Stop(pid);
+    if (w0 < 0 || w1 < 0) return idle;
+    idle.wakeupsPerSecond = double(w1 - w0) / kSeconds;
+    idle.cpuPercent = 100.0 * (c1 - c0) / kSeconds;
+    return idle;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    pid_t xvfb = -1;
+    if (display.empty()) {
+        display = ":87";
+        xvfb = bench::Spawn(
+            {"/usr/bin/Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (xvfb < 0) {
+            std::printf("idle: no DISPLAY and no Xvfb (scripts/install-deps with "
+                        "SIBRENA_WITH_XVFB=1)\n");
+            return 1;
+        }
+        for (int i = 0; i < 50 && !fs::exists("/tmp/.X11-unix/X87"); ++i)
+            std::this_thread::sleep_for(100ms);
+    }
+    const fs::path title = [&] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return MakeStaticTitle();
+    }();
+
+    const Idle still = MeasureIdle({SIBRENA_PROGRAM, "--title", title.string()}, display);
+    const Idle minimal = MeasureIdle({MINIMAL_WINDOW_PROGRAM}, display);
+    const Idle demo = MeasureIdle({SIBRENA_PROGRAM, "--title", bench::DemoTitleDir()}, display);
+    bench::Stop(xvfb);
+    fs::remove_all(title);
+
+    std::printf("wake-ups of the main thread, static page, window open, %d s idle: %.1f per "
+                "second (minimal Qt window: %.1f)  (target 0: %s)\n",
+                kSeconds, still.wakeupsPerSecond, minimal.wakeupsPerSecond,
+                bench::Verdict(still.wakeupsPerSecond >= 0 && still.wakeupsPerSecond < 0.5));
+    std::printf("CPU while the demo's first page sits idle: %.2f %% of a core, %.1f wake-ups per "
+                "second  (target <= 2 %%: %s)\n",
+                demo.cpuPercent, demo.wakeupsPerSecond,
+                bench::Verdict(demo.cpuPercent >= 0 && demo.cpuPercent <= 2.0));
+    return 0;
+}

@@ -1,0 +1,187 @@
+// The kept frame of the window: after any change it equals a whole paint, and only the areas of
+// what changed are painted again.
+#include "support/FixtureFiles.h"
+#include "ui/Clock.h"
+#include "ui/TForm.h"
+#include "ui/TImage.h"
+#include "ui/TLabel.h"
+#include "ui/TPanel.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<GifAnimation> TwoFrameGif(int w, int h, int firstMs, int secondMs) {
+    auto gif = std::make_shared<GifAnimation>();
+    gif->Width = w;
+    gif->Height = h;
+    gif->Frames = {Solid(w, h, Qt::red).convertToFormat(QImage::Format_ARGB32),
+                   Solid(w, h, Qt::blue).convertToFormat(QImage::Format_ARGB32)};
+    gif->DelaysMs = {firstMs, secondMs};
+    return gif;
+}
+
+// A small window: a background picture, a label, a panel with a picture in it, a GIF.
+struct Scene {
+    Scene() {
+        Clock::Instance().UseVirtual();
+        form.SetBounds(0, 0, 300, 200);
+        background.SetBounds(0, 0, 300, 200);
+        background.Picture.SetBitmap(Quadrants(300, 200, QColor(200, 220, 240), Qt::darkGreen));
+        background.SetParent(&form);
+        label.Left = 20;
+        label.Top = 150;
+        label.Transparent = true;
+        label.SetCaption("Popisek");
+        label.SetParent(&form);
+        panel.SetBounds(150, 20, 120, 100);
+        panel.SetParent(&form);
+        inPanel.SetBounds(10, 10, 40, 30);
+        inPanel.Picture.SetBitmap(Solid(40, 30, Qt::yellow));
+        inPanel.SetParent(&panel);
+        moving.SetBounds(30, 30, 50, 40);
+        moving.Picture.SetBitmap(Solid(50, 40, Qt::magenta));
+        moving.SetParent(&form);
+        gif.SetBounds(100, 140, 20, 20);
+        gif.Picture.SetGif(TwoFrameGif(20, 20, 100, 50));
+        gif.SetParent(&form);
+    }
+    TForm form;
+    TImage background, inPanel, moving, gif;
+    TLabel label;
+    TPanel panel;
+};
+
+bool Within(const QRegion& r, const QRegion& bound) {
+    return (r - bound).isEmpty();
+}
+
+TEST(Repaint, ChangesRepaintTheirOwnAreasAndMatchAWholePaint) {
+    Scene s;
+    QImage frame;
+    EXPECT_EQ(s.form.RenderChanges(frame), QRegion(0, 0, 300, 200));
+    EXPECT_EQ(frame, s.form.RenderImage());
+    EXPECT_TRUE(s.form.RenderChanges(frame).isEmpty());
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QRect mustRepaint; // at least this
+        QRect atMost;      // and nothing outside this
+    } steps[] = {
+        {"moved picture", [&] { s.moving.Left = 60; }, QRect(30, 30, 80, 40),
+         QRect(30, 30, 80, 40)},
+        {"picture drawn on", [&] { s.moving.Canvas().FillRect(Rect(0, 0, 5, 5)); },
+         QRect(60, 30, 5, 5), QRect(60, 30, 50, 40)},
+        {"caption", [&] { s.label.SetCaption("Delší popisek"); }, QRect(20, 150, 40, 10),
+         QRect(20, 140, 150, 40)},
+        {"font colour", [&] { s.label.Font.SetColor(clRed); }, QRect(20, 150, 40, 10),
+         QRect(20, 140, 150, 40)},
+        {"hidden picture in a panel", [&] { s.inPanel.Visible = false; }, QRect(160, 30, 40, 30),
+         QRect(160, 30, 40, 30)},
+        {"panel colour", [&] { s.panel.Color = clYellow; }, QRect(150, 20, 120, 100),
+         QRect(150, 20, 120, 100)},
+        {"brought to front under the label",
+         [&] {
+             s.moving.Top = 140;
+             s.moving.Left = 10;
+             s.moving.BringToFront();
+         },
+         QRect(10, 140, 50, 40), QRect(10, 30, 100, 150)},
+        {"gif frame", [&] { Clock::Instance().Advance(100); }, QRect(100, 140, 20, 20),
+         QRect(100, 140, 20, 20)},
+        {"detached", [&] { s.moving.SetParent(nullptr); }, QRect(10, 140, 50, 40),
+         QRect(10, 140, 50, 40)},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const QRegion changed = s.form.RenderChanges(frame);
+        EXPECT_TRUE(Within(QRegion(step.mustRepaint), changed)) << step.what;
+        EXPECT_TRUE(Within(changed, QRegion(step.atMost))) << step.what;
+        EXPECT_EQ(frame, s.form.RenderImage()) << step.what;
+    }
+}
+
+TEST(Repaint, FreedControlsAndHintsRepaintWhereTheyWere) {
+    Scene s;
+    QImage frame;
+    s.form.HintPause = 10;
+    s.moving.Hint = "Nápověda";
+    s.moving.ShowHint = true;
+    (void)s.form.RenderChanges(frame);
+
+    s.form.MouseMove(QPoint(40, 40), {});
+    Clock::Instance().Advance(10);
+    ASSERT_TRUE(s.form.HintVisible());
+    EXPECT_FALSE(s.form.RenderChanges(frame).isEmpty());
+    EXPECT_EQ(frame, s.form.RenderImage());
+
+    {
+        TImage temporary;
+        temporary.SetBounds(200, 150, 30, 30);
+        temporary.Picture.SetBitmap(Solid(30, 30, Qt::black));
+        temporary.SetParent(&s.form);
+        (void)s.form.RenderChanges(frame);
+    }
+    s.form.MouseLeftWindow();
+    const QRegion changed = s.form.RenderChanges(frame);
+    EXPECT_TRUE(Within(QRegion(200, 150, 30, 30), changed));
+    EXPECT_EQ(frame, s.form.RenderImage());
+}
+
+TEST(Repaint, WakesOnlyForTheNextGifFrame) {
+    Scene s;
+    Clock& clock = Clock::Instance();
+    EXPECT_EQ(s.form.NextChangeMs(), 100);
+    clock.Advance(120);
+    EXPECT_EQ(s.form.NextChangeMs(), 150);
+    clock.Advance(40); // 160: the second cycle's first frame
+    EXPECT_EQ(s.form.NextChangeMs(), 250);
+
+    s.gif.Visible = false;
+    EXPECT_EQ(s.form.NextChangeMs(), -1);
+    s.gif.Visible = true;
+    auto still = std::make_shared<GifAnimation>(*TwoFrameGif(20, 20, 100, 50));
+    still->Frames.pop_back();
+    still->DelaysMs.pop_back();
+    s.gif.Picture.SetGif(still);
+    EXPECT_EQ(s.form.NextChangeMs(), -1);
+}
+
+// Counts how often a label measures its text.
+class CountingLabel : public TLabel {
+  public:
+    int measured = 0;
+
+  protected:
+    void AdjustBounds() override {
+        ++measured;
+        TLabel::AdjustBounds();
+    }
+};
+
+TEST(LabelUpdate, MeasuresOnceAndEndsWhereSingleSettersEnd) {
+    for (TAlignment alignment :
+         {TAlignment::taLeftJustify, TAlignment::taRightJustify, TAlignment::taCenter}) {
+        auto configure = [&](TLabel& label) {
+            label.Left = 200;
+            label.Font.SetName("Arial");
+            label.SetAlignment(alignment);
+            label.Font.SetHeight(-20);
+            label.Font.SetStyle({true, false, false, false});
+            label.SetCaption("Lužní les");
+        };
+        CountingLabel single, batched;
+        configure(single);
+        {
+            const LabelUpdate update(batched);
+            configure(batched);
+        }
+        EXPECT_EQ(batched.BoundsRect(), single.BoundsRect()) << static_cast<int>(alignment);
+        EXPECT_LT(batched.measured, single.measured);
+        EXPECT_LE(batched.measured, alignment == TAlignment::taLeftJustify ? 1 : 2);
+    }
+}
+
+} // namespace
