@@ -1,6 +1,7 @@
 #include "driver/StateDump.h"
 
 #include "commands/Deferral.h"
+#include "exercises/grid/RelationGrid.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/HeadlessHost.h"
@@ -102,7 +103,7 @@ QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
         {"QuizAsked", form.QuizAsked},
         {"QuizCorrect", form.QuizCorrect},
         {"QuizVariant", form.QuizVariant},
-        {"BestScore", form.BestScore},
+        {"BestScore", form.Room<RelationGrid>().BestScore},
     };
     for (const auto& [name, value] : vars)
         state[name] = value;

@@ -135,7 +135,6 @@ void TForm1::FormCreate() {
     QuizAsked = 0;
     QuizCorrect = 0;
     QuizVariant = -1;
-    BestScore = 0;
 
     const QSize screen =
         CurrentWindowHost() ? CurrentWindowHost()->ScreenSize() : QSize(kFormWidth, kFormHeight);

@@ -59,7 +59,6 @@ class TForm1 : public TForm {
     int QuizAsked = 0;
     int QuizCorrect = 0;
     int QuizVariant = -1;
-    int BestScore = 0;
     int DownX = 0;
     int DownY = 0;
     std::vector<std::string> ExerciseLines;
