@@ -3,16 +3,12 @@
 // while there is more strip to see on their side. Holding repeats through RepeatTimer.
 #include "commands/CommandFamilies.h"
 #include "commands/PageObjects.h"
-#include "document/Taplikace.h"
+#include "exercises/drag/ScrollStrip.h"
 #include "shell/TForm1.h"
 #include "ui/TImage.h"
-#include "ui/TLabel.h"
 
 namespace {
 
-// The visible band of the strip's parent.
-constexpr int kBandLeft = 28;
-constexpr int kBandRight = 996;
 constexpr int kStep = 15;
 constexpr int kRepeatMs = 50;
 
@@ -22,24 +18,15 @@ void Scroll(const CommandRun& run, Direction direction) {
     if (!run.Has(1)) return;
     TImage* strip = PictureOfLine(FirstNamed(run.Field(1)));
     if (!strip) return;
-    const int old = strip->Left;
     int left;
     if (direction == Direction::ContentFromRight) {
-        left = old - kStep;
-        if (strip->Width + left < kBandRight) left = kBandRight - strip->Width;
+        left = strip->Left - kStep;
+        if (strip->Width + left < kStripBandRight) left = kStripBandRight - strip->Width;
     } else {
-        left = old + kStep;
-        if (left > kBandLeft) left = kBandLeft;
+        left = strip->Left + kStep;
+        if (left > kStripBandLeft) left = kStripBandLeft;
     }
-    strip->Left = left;
-
-    const LineSpan lines = CurrentPageLines();
-    for (std::int32_t line = lines.First; line <= lines.Last; ++line) {
-        if (Doc().GetAttr(line, "name1") != "pruh") continue;
-        if (TLabel* text = TextOfLine(line)) text->Left += left - old;
-    }
-    SetVisible(PictureOfLine(FirstWithSecondName("leva")), left < kBandLeft);
-    SetVisible(PictureOfLine(FirstWithSecondName("prava")), left + strip->Width > kBandRight);
+    PlaceStrip(*strip, *strip, left);
 
     // The repetition runs the arrow's "ondown" again; without an arrow there is nothing to repeat.
     if (run.Line < 0) return;

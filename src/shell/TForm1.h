@@ -112,6 +112,10 @@ class TForm1 : public TForm {
     void presunMouseMove1(TObject* sender, TShiftState shift, int x, int y);
     void presunMouseUp1(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
+    // Specimen views (exercises/views/).
+    void OnMouseDownZastupceMaxi(TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                 int y);
+
     // Timer and media handlers (exercises/).
     void Timerluz(TObject* sender);
     void Timerles(TObject* sender);

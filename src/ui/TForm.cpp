@@ -73,22 +73,62 @@ void TForm::AfterInput() {
     RequestRepaint();
 }
 
+void TForm::DispatchPress(QPoint p, TMouseButton button, TShiftState shift) {
+    pointer_ = p;
+    if (!Enabled) return;
+    HideHint();
+    TControl* target = capture_.get();
+    if (!target) {
+        target = TargetAt(p);
+        capture_ = WeakRef<TControl>(target);
+        captureButton_ = button;
+    }
+    if (!target) return;
+    if (button == TMouseButton::mbLeft) pressedLeft_ = WeakRef<TControl>(target);
+    const QPoint local = p - target->ClientOrigin();
+    target->MouseDown(button, shift, local.x(), local.y());
+}
+
+void TForm::DispatchRelease(QPoint p, TMouseButton button, TShiftState shift) {
+    pointer_ = p;
+    TControl* target = capture_.get();
+    if (target && button != captureButton_) return; // another button still holds the capture
+    capture_ = WeakRef<TControl>();
+    if (!Enabled) return;
+    if (!target) target = TargetAt(p);
+    if (!target) return;
+    const WeakRef<TControl> alive(target);
+    QPoint local = p - target->ClientOrigin();
+    if (button == TMouseButton::mbLeft && pressedLeft_.get() == target &&
+        target->ClientRect().contains(local)) {
+        pressedLeft_ = WeakRef<TControl>();
+        target->Click();
+    }
+    if (!alive) return;
+    local = p - target->ClientOrigin();
+    target->MouseUp(button, shift, local.x(), local.y());
+}
+
+void TForm::HandOverPress() {
+    if (capture_.get() && captureButton_ == TMouseButton::mbLeft) handOverAsked_ = true;
+}
+
 void TForm::MousePress(QPoint p, TMouseButton button, TShiftState shift) {
-    RunGuarded([&] {
-        pointer_ = p;
-        if (!Enabled) return;
-        HideHint();
-        TControl* target = capture_.get();
-        if (!target) {
-            target = TargetAt(p);
-            capture_ = WeakRef<TControl>(target);
-            captureButton_ = button;
-        }
-        if (!target) return;
-        if (button == TMouseButton::mbLeft) pressedLeft_ = WeakRef<TControl>(target);
-        const QPoint local = p - target->ClientOrigin();
-        target->MouseDown(button, shift, local.x(), local.y());
-    });
+    handOverAsked_ = false;
+    RunGuarded([&] { DispatchPress(p, button, shift); });
+    // Each hand-over may ask for another (the new press lands on a control that hands over
+    // too); the controls handing over hide themselves, but a bound keeps a title that does not
+    // from looping.
+    constexpr int kMaxHandOvers = 16;
+    for (int n = 0; handOverAsked_ && n < kMaxHandOvers; ++n) {
+        handOverAsked_ = false;
+        TShiftState released = shift, held = shift;
+        released.Left = false;
+        held.Left = true;
+        RunGuarded([&] { DispatchRelease(p, TMouseButton::mbLeft, released); });
+        RunGuarded([&] { DispatchPress(p, TMouseButton::mbLeft, held); });
+    }
+    handOverAsked_ = false;
     AfterInput();
 }
 
@@ -106,25 +146,7 @@ void TForm::MouseMove(QPoint p, TShiftState shift) {
 }
 
 void TForm::MouseRelease(QPoint p, TMouseButton button, TShiftState shift) {
-    RunGuarded([&] {
-        pointer_ = p;
-        TControl* target = capture_.get();
-        if (target && button != captureButton_) return; // another button still holds the capture
-        capture_ = WeakRef<TControl>();
-        if (!Enabled) return;
-        if (!target) target = TargetAt(p);
-        if (!target) return;
-        const WeakRef<TControl> alive(target);
-        QPoint local = p - target->ClientOrigin();
-        if (button == TMouseButton::mbLeft && pressedLeft_.get() == target &&
-            target->ClientRect().contains(local)) {
-            pressedLeft_ = WeakRef<TControl>();
-            target->Click();
-        }
-        if (!alive) return;
-        local = p - target->ClientOrigin();
-        target->MouseUp(button, shift, local.x(), local.y());
-    });
+    RunGuarded([&] { DispatchRelease(p, button, shift); });
     AfterInput();
 }
 

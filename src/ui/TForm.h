@@ -29,6 +29,11 @@ class TForm : public TWinControl {
     void MouseMove(QPoint p, TShiftState shift);
     void MouseRelease(QPoint p, TMouseButton button, TShiftState shift);
     void MouseLeftWindow();
+    // Ends the left press in progress and begins a new one at the same point on whatever lies
+    // there then, once the press handler that asks has returned: a control hands its press over
+    // to another (a copy shown in its place), which then receives the moves and the release.
+    // Without a left press in progress it does nothing.
+    void HandOverPress();
 
     // The control an event at p would reach (nullptr: the form itself).
     TControl* TargetAt(QPoint p);
@@ -50,11 +55,14 @@ class TForm : public TWinControl {
 
   private:
     void UpdateHover(QPoint p);
+    void DispatchPress(QPoint p, TMouseButton button, TShiftState shift);
+    void DispatchRelease(QPoint p, TMouseButton button, TShiftState shift);
     void AfterInput();
     void HideHint();
 
     WeakRef<TControl> capture_;
     TMouseButton captureButton_ = TMouseButton::mbLeft;
+    bool handOverAsked_ = false;
     WeakRef<TControl> pressedLeft_;
     WeakRef<TControl> hover_;
     QPoint pointer_;

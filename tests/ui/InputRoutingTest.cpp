@@ -199,3 +199,42 @@ TEST(NamedHandlers, KeepTheirNamesAndMayReplaceThemselvesWhileRunning) {
     img.Click();
     EXPECT_EQ(calls, 11);
 }
+
+TEST(Capture, HandedOverPressEndsOnTheFirstControlAndContinuesOnWhatLiesThere) {
+    Tree t;
+    // B hides itself on a press and hands the press over; A below takes it, moves and release.
+    t.b.OnMouseDown = {"down", [&t](TObject*, TMouseButton, TShiftState, int x, int y) {
+                           t.log.push_back("B.down " + std::to_string(x) + "," + std::to_string(y));
+                           t.b.Visible = false;
+                           t.form.HandOverPress();
+                       }};
+    t.form.MousePress({60, 60}, TMouseButton::mbLeft, Left());
+    t.form.MouseMove({70, 80}, Left());
+    t.form.MouseRelease({70, 80}, TMouseButton::mbLeft, {});
+    const std::vector<std::string> expected = {"B.down 10,10", "B.click",   "B.up 10,10",
+                                               "A.down 50,50", "A.enter",   "A.move 60,70",
+                                               "A.click",      "A.up 60,70"};
+    EXPECT_EQ(t.log, expected);
+
+    // Without a left press in progress (a right press, or none) nothing is handed over.
+    t.log.clear();
+    t.b.Visible = true;
+    t.form.MousePress({60, 60}, TMouseButton::mbRight, {});
+    t.form.MouseRelease({60, 60}, TMouseButton::mbRight, {});
+    t.form.HandOverPress();
+    t.form.MousePress({20, 20}, TMouseButton::mbLeft, Left());
+    const std::vector<std::string> alone = {"B.down 10,10", "B.up 10,10", "A.down 10,10"};
+    EXPECT_EQ(t.log, alone);
+}
+
+TEST(Capture, ControlsThatKeepHandingOverStopAfterABound) {
+    Tree t;
+    int presses = 0;
+    // A control that hands over without hiding itself would take the press back for ever.
+    t.a.OnMouseDown = {"down", [&](TObject*, TMouseButton, TShiftState, int, int) {
+                           ++presses;
+                           t.form.HandOverPress();
+                       }};
+    t.form.MousePress({20, 20}, TMouseButton::mbLeft, Left());
+    EXPECT_EQ(presses, 17);
+}

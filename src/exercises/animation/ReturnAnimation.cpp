@@ -1,15 +1,109 @@
 #include "exercises/animation/ReturnAnimation.h"
 
+#include "commands/PageObjects.h"
+#include "document/LineState.h"
+#include "page/Tstrana.h"
 #include "shell/TForm1.h"
 
-void ReturnAnimation::Reset(ResetPoint) {}
+#include <QJsonArray>
 
-void ReturnAnimation::Describe(QJsonObject&) const {}
+namespace {
 
-void ReturnAnimation::Start(std::vector<MoveEntry> moves, ReturnTick) {
-    MoveTable = std::move(moves);
+// The animation's progress runs from 0 to 1000 in steps of 4: 250 ticks.
+constexpr int kProgressEnd = 1000;
+constexpr int kProgressStep = 4;
+constexpr int kFirstTickMs = 20;
+constexpr int kTickMs = 25;
+
+// round(progress / 1000 * delta), halves to even, computed exactly in integers.
+std::int32_t ScaledDelta(std::int32_t delta, int progress) {
+    const std::int64_t n = static_cast<std::int64_t>(delta) * progress;
+    std::int64_t q = n / kProgressEnd;
+    std::int64_t r = n % kProgressEnd;
+    if (r < 0) {
+        q -= 1;
+        r += kProgressEnd;
+    }
+    if (2 * r > kProgressEnd || (2 * r == kProgressEnd && q % 2 != 0)) q += 1;
+    return static_cast<std::int32_t>(q);
 }
 
-void ReturnAnimation::Tick(ReturnTick) {
-    Form1->AnimationTimer.SetEnabled(false);
+TNotifyEvent TickHandler(TForm1& form, ReturnTick tick) {
+    switch (tick) {
+    case ReturnTick::Timerles:
+        return form.Notify("Timerles", &TForm1::Timerles);
+    case ReturnTick::Timerles2:
+        return form.Notify("Timerles2", &TForm1::Timerles2);
+    case ReturnTick::Timerluz:
+        break;
+    }
+    return form.Notify("Timerluz", &TForm1::Timerluz);
+}
+
+// At the end a moved picture stops being draggable: a press runs its commands (or, for the
+// two-view forest, opens the magnifier).
+void Lock(TForm1& form, TImage& picture, ReturnTick tick) {
+    picture.OnMouseMove = {};
+    picture.OnClick = {};
+    if (tick == ReturnTick::Timerles2) {
+        picture.OnMouseUp = {};
+        picture.OnMouseDown =
+            form.Mouse("OnMouseDownZastupceMaxi", &TForm1::OnMouseDownZastupceMaxi);
+    } else {
+        picture.OnMouseDown = form.Mouse("vyhodnotOnDown", &TForm1::vyhodnotOnDown);
+    }
+}
+
+} // namespace
+
+void ReturnAnimation::Reset(ResetPoint) {
+    // The pictures a table points at are freed with the page.
+    MoveTable.clear();
+}
+
+void ReturnAnimation::Describe(QJsonObject& out) const {
+    QJsonArray moves;
+    for (const MoveEntry& m : MoveTable) {
+        moves.append(QJsonObject{{"dx", m.Dx},
+                                 {"dy", m.Dy},
+                                 {"startLeft", m.StartLeft},
+                                 {"startTop", m.StartTop},
+                                 {"image", m.ImageIndex}});
+    }
+    out["MoveTable"] = moves;
+}
+
+void ReturnAnimation::Start(std::vector<MoveEntry> moves, ReturnTick tick) {
+    MoveTable = std::move(moves);
+    TForm1& form = *Form1;
+    TTimer& timer = form.AnimationTimer;
+    timer.SetInterval(kFirstTickMs);
+    timer.SetOnTimer(TickHandler(form, tick));
+    timer.Tag = 0;
+    timer.SetEnabled(true);
+}
+
+void ReturnAnimation::Tick(ReturnTick tick) {
+    TForm1& form = *Form1;
+    TTimer& timer = form.AnimationTimer;
+    timer.SetInterval(kTickMs);
+    timer.Tag += kProgressStep;
+    const int progress = std::min(timer.Tag, kProgressEnd);
+    const bool last = timer.Tag >= kProgressEnd;
+    const TImage* view = PictureOfLine(FirstWithSecondName("vrstva1"));
+    const int shownView = view && view->Visible ? 1 : 2;
+
+    for (const MoveEntry& m : MoveTable) {
+        TImage* picture = form.Strana->Image(m.ImageIndex);
+        if (!picture) continue;
+        picture->Left = ScaledDelta(m.Dx, progress) + m.StartLeft;
+        picture->Top = ScaledDelta(m.Dy, progress) + m.StartTop;
+        if (tick == ReturnTick::Timerles2) {
+            picture->Visible = true;
+            const LineState* state = StateOf(picture->Tag);
+            if (state && state->Get(LineState::Layer) == shownView) picture->BringToFront();
+        }
+        if (last) Lock(form, *picture, tick);
+    }
+    if (last) timer.SetEnabled(false);
 }

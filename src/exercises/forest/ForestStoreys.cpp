@@ -1,5 +1,347 @@
 #include "exercises/forest/ForestStoreys.h"
 
-void ForestStoreys::Reset(ResetPoint) {}
+#include "commands/PageObjects.h"
+#include "content/Tbuffik.h"
+#include "document/Taplikace.h"
+#include "exercises/animation/ReturnAnimation.h"
+#include "shell/TForm1.h"
+#include "ui/TImage.h"
+#include "ui/TLabel.h"
 
-void ForestStoreys::Describe(QJsonObject&) const {}
+#include <optional>
+
+namespace {
+
+// The green of a right answer, red 0, green 255, blue 30.
+constexpr TColor kRightGreen = RGBColor(0, 255, 30);
+constexpr TColor kWrongRed = clRed;
+constexpr int kMarkPenWidth = 4;
+constexpr int kFramePenWidth = 2;
+// The frame of the two-view marks leaves the left 10 pixels of the specimen out.
+constexpr int kFrameLeft = 10;
+// The two-view probe lies this far below the specimen's top-left corner.
+constexpr int kTwoViewProbeDown = 12;
+// The magnifier icon goes into the right margin the page builder left on every specimen.
+constexpr const char* kMagnifierIcon = "buffer:bitm/ikonkaurc.gif";
+constexpr int kIconFromRight = 17;
+constexpr int kIconTop = 2;
+
+// A specimen line of the page with what is in force above it.
+struct Specimen {
+    std::int32_t line = -1;
+    TImage* picture = nullptr;
+    std::int32_t imageIndex = 0;
+    std::optional<QPoint> origin; // the forest picture's corner, when there is one above
+    const TImage* key = nullptr;  // the one-view key above, when there is one
+    QPoint reference;             // `spravne`, in key coordinates
+};
+
+// Calls act for every specimen of the current page that has a picture, in line order.
+template <class Act> void ForEachSpecimen(Act act) {
+    std::optional<QPoint> origin;
+    const TImage* key = nullptr;
+    const LineSpan lines = CurrentPageLines();
+    for (std::int32_t line = lines.First; line <= lines.Last; ++line) {
+        const TagLine& tagLine = Doc().TagLines[line];
+        const std::string_view tag = tagLine.empty() ? std::string_view() : tagLine[0];
+        if (tag == "<patropicture") {
+            const TImage* forest = PictureOfLine(line);
+            origin =
+                forest ? std::optional<QPoint>(QPoint(forest->Left, forest->Top)) : std::nullopt;
+        } else if (tag == "<lesnipatra") {
+            key = PictureOfLine(line);
+        } else if (tag == "<zastupcepatra") {
+            Specimen s;
+            s.line = line;
+            s.picture = PictureOfLine(line);
+            if (!s.picture) continue;
+            s.imageIndex = StateOf(line)->Get(LineState::ObjectIndex);
+            s.origin = origin;
+            s.key = key;
+            const NumberList r = Doc().ParseNumbers(Doc().GetAttr(line, "spravne"));
+            s.reference = QPoint(r.values[0], r.values[1]);
+            act(s);
+        }
+    }
+}
+
+// The key's colour at a point of its picture; outside the picture (or without a key) a value
+// that equals no colour.
+TColor KeyColour(const TImage* key, QPoint at) {
+    if (!key) return kInvalidColor;
+    const TPicture& picture = key->Picture;
+    const QImage pixels =
+        picture.Kind() == TPictureKind::Gif ? picture.Rendered(0) : picture.Image();
+    if (!pixels.rect().contains(at)) return kInvalidColor;
+    return FromQRgb(pixels.pixel(at));
+}
+
+// Both points in the same storey. A point outside the key lies in no storey, so two such points
+// do not match either.
+bool SameStorey(const TImage* key, QPoint probe, QPoint reference) {
+    const TColor placed = KeyColour(key, probe);
+    return placed != kInvalidColor && placed == KeyColour(key, reference);
+}
+
+QPoint OneViewProbe(const Specimen& s) {
+    const TImage& p = *s.picture;
+    return {p.Left - s.origin->x(), p.Top - s.origin->y() + p.Height};
+}
+
+QPoint TwoViewProbe(const Specimen& s) {
+    const TImage& p = *s.picture;
+    return {p.Left - s.origin->x(), p.Top - s.origin->y() + kTwoViewProbeDown};
+}
+
+bool OneViewRight(const Specimen& s) {
+    return SameStorey(s.key, OneViewProbe(s), s.reference);
+}
+
+// The keys of the two views, by their second names.
+struct ViewKeys {
+    const TImage* view1 = nullptr;
+    const TImage* view2 = nullptr;
+};
+
+ViewKeys FindViewKeys() {
+    return {PictureOfLine(FirstWithSecondName("spravnevrstva1")),
+            PictureOfLine(FirstWithSecondName("spravnevrstva2"))};
+}
+
+// The two-view verdict: probed on the key of the view the specimen was dropped in, and right
+// only in its own view. No verdict when that key is missing; a stored layer that names no view
+// is wrong.
+std::optional<bool> TwoViewRight(const Specimen& s, const ViewKeys& keys) {
+    const LineState& state = *StateOf(s.line);
+    const std::int32_t layer = state.Get(LineState::Layer);
+    const std::int32_t kind = state.Get(LineState::State);
+    if (layer < 0 || layer > 2) return false;
+    const TImage* key = layer == 2 ? keys.view2 : keys.view1;
+    if (!key) return std::nullopt;
+    return layer == kind && SameStorey(key, TwoViewProbe(s), s.reference);
+}
+
+// The palette thumbnail of a specimen: the picture whose second name is the specimen's id
+// without its one-character prefix.
+TImage* Thumbnail(const Specimen& s) {
+    const std::string name1 = Doc().GetAttr(s.line, "name1");
+    return name1.empty() ? nullptr : PictureOfLine(FirstWithSecondName(name1.substr(1)));
+}
+
+// Draws the specimen's own picture afresh, wiping earlier marks.
+void Redraw(TImage& p, Tbuffik& loader, const std::string& src) {
+    loader.LoadPicture(src);
+    if (p.Picture.Kind() == TPictureKind::Png) {
+        p.Picture.Image().fill(Qt::transparent);
+        p.Canvas().Draw(0, 0, loader.Png);
+    } else {
+        TCanvas& c = p.Canvas();
+        c.Brush = TBrush{clWhite, TBrushStyle::bsSolid};
+        c.FillRect(Rect(0, 0, p.Picture.Width(), p.Picture.Height()));
+        c.Draw(0, 0, loader.Bitmap);
+    }
+    p.TransparentColor = p.Canvas().Pixel(0, 0);
+}
+
+TCanvas& MarkPen(TImage& p, TColor colour, int width) {
+    TCanvas& c = p.Canvas();
+    c.Pen = TPen{colour, width, TPenMode::pmCopy};
+    c.Brush.Style = TBrushStyle::bsClear;
+    return c;
+}
+
+void DrawCross(TImage& p) {
+    const int w = p.Width, h = p.Height;
+    TCanvas& c = MarkPen(p, kWrongRed, kMarkPenWidth);
+    c.MoveTo(0, 0);
+    c.LineTo(w, h);
+    c.MoveTo(0, h);
+    c.LineTo(w, 0);
+}
+
+void DrawTick(TImage& p) {
+    const int w = p.Width, h = p.Height;
+    TCanvas& c = MarkPen(p, kRightGreen, kMarkPenWidth);
+    c.MoveTo(w, h - 40);
+    c.LineTo(w - 33, h - 1);
+    c.LineTo(w - 55, h - 26);
+}
+
+void DrawVerdictFrame(TImage& p, bool right) {
+    const int w = p.Width, h = p.Height;
+    TCanvas& c = MarkPen(p, right ? kRightGreen : kWrongRed, kFramePenWidth);
+    c.MoveTo(kFrameLeft, 0);
+    c.LineTo(w, 0);
+    c.LineTo(w, h);
+    c.LineTo(kFrameLeft, h);
+    c.LineTo(kFrameLeft, 0);
+}
+
+void DrawMagnifierIcon(TImage& p, Tbuffik& loader) {
+    loader.LoadPicture(kMagnifierIcon);
+    p.Canvas().Draw(p.Width - kIconFromRight, kIconTop, loader.Gif);
+}
+
+// A right one-view specimen can no longer be dragged; a press runs its own "ondown" commands.
+void LockAnswered(TForm1& form, TImage& p) {
+    p.OnMouseMove.Clear();
+    p.OnClick.Clear();
+    p.OnMouseDown = form.Mouse("vyhodnotOnDown", &TForm1::vyhodnotOnDown);
+}
+
+// A settled two-view specimen can no longer be dragged; a press opens the magnifier.
+void LockWithMagnifier(TForm1& form, TImage& p) {
+    p.OnMouseMove.Clear();
+    p.OnMouseUp.Clear();
+    p.OnClick.Clear();
+    p.OnMouseDown = form.Mouse("OnMouseDownZastupceMaxi", &TForm1::OnMouseDownZastupceMaxi);
+}
+
+// The move that slides a specimen from where it stands to its target.
+MoveEntry MoveTo(const Specimen& s, QPoint target) {
+    const TImage& p = *s.picture;
+    return {target.x() - p.Left, target.y() - p.Top, p.Left, p.Top, s.imageIndex};
+}
+
+// A solution replaces the move table; only a table with moves starts the animation.
+void StartReturn(TForm1& form, std::vector<MoveEntry> moves, ReturnTick tick) {
+    ReturnAnimation& animation = form.Room<ReturnAnimation>();
+    if (moves.empty()) {
+        animation.MoveTable.clear();
+        return;
+    }
+    animation.Start(std::move(moves), tick);
+}
+
+void Vyhodnotles(CommandRun&) {
+    Form1->Room<ForestStoreys>().EvaluateStoreys(*Form1);
+}
+void Vyhodnotles2(CommandRun&) {
+    Form1->Room<ForestStoreys>().EvaluateStoreys2(*Form1);
+}
+void Spravneles(CommandRun&) {
+    Form1->Room<ForestStoreys>().ShowStoreysSolution(*Form1);
+}
+void Spravneles2(CommandRun&) {
+    Form1->Room<ForestStoreys>().ShowStoreysSolution2(*Form1);
+}
+
+constexpr CommandRow kRows[] = {
+    {5, "vyhodnotles", Vyhodnotles},
+    {6, "vyhodnotles2", Vyhodnotles2},
+    {7, "spravneles", Spravneles},
+    {10, "spravneles2", Spravneles2},
+};
+
+} // namespace
+
+std::span<const CommandRow> ForestStoreys::CommandRows() {
+    return kRows;
+}
+
+void ForestStoreys::Reset(ResetPoint) {
+    Verdicts.clear();
+}
+
+void ForestStoreys::Describe(QJsonObject& out) const {
+    QJsonObject verdicts;
+    for (const auto& [line, right] : Verdicts)
+        verdicts[QString::number(line)] = right;
+    out["verdicts"] = verdicts;
+}
+
+void ForestStoreys::EvaluateStoreys(TForm1& form) {
+    Verdicts.clear();
+    ForEachSpecimen([&](const Specimen& s) {
+        if (!s.origin || !s.key) return;
+        TImage& p = *s.picture;
+        const bool right = OneViewRight(s);
+        Verdicts[s.line] = right;
+        Redraw(p, *form.Buffik, Doc().GetAttr(s.line, "src"));
+        if (!right) {
+            DrawCross(p);
+            return;
+        }
+        LockAnswered(form, p);
+        DrawTick(p);
+    });
+}
+
+void ForestStoreys::EvaluateStoreys2(TForm1& form) {
+    const ViewKeys keys = FindViewKeys();
+    Verdicts.clear();
+    ForEachSpecimen([&](const Specimen& s) {
+        if (!s.origin) return;
+        const std::optional<bool> right = TwoViewRight(s, keys);
+        if (!right) return;
+        Verdicts[s.line] = *right;
+        TImage& p = *s.picture;
+        if (TImage* thumbnail = Thumbnail(s)) thumbnail->Visible = false;
+        p.Visible = true;
+        DrawVerdictFrame(p, *right);
+        if (!*right) return;
+        LockWithMagnifier(form, p);
+        DrawMagnifierIcon(p, *form.Buffik);
+    });
+}
+
+void ForestStoreys::ShowStoreysSolution(TForm1& form) {
+    std::vector<MoveEntry> moves;
+    Verdicts.clear();
+    ForEachSpecimen([&](const Specimen& s) {
+        if (!s.origin || !s.key) return;
+        TImage& p = *s.picture;
+        const bool right = OneViewRight(s);
+        Verdicts[s.line] = right;
+        p.Enabled = true;
+        if (right) return;
+        Redraw(p, *form.Buffik, Doc().GetAttr(s.line, "src"));
+        // The bottom-left corner, the one-view probe, lands on the reference point.
+        const QPoint target = *s.origin + s.reference - QPoint(0, p.Height);
+        moves.push_back(MoveTo(s, target));
+        p.BringToFront();
+        p.OnMouseMove.Clear();
+        p.OnMouseDown.Clear();
+        p.OnClick.Clear();
+    });
+    StartReturn(form, std::move(moves), ReturnTick::Timerles);
+}
+
+void ForestStoreys::ShowStoreysSolution2(TForm1& form) {
+    // The views and their magnifier labels are stacked below the specimens; without them the
+    // page is not a two-view forest and nothing is touched.
+    TImage* view1 = PictureOfLine(FirstWithSecondName("vrstva1"));
+    TImage* view2 = PictureOfLine(FirstWithSecondName("vrstva2"));
+    TLabel* label1 = TextOfLine(FirstWithSecondName("lupa1"));
+    TLabel* label2 = TextOfLine(FirstWithSecondName("lupa2"));
+    if (!view1 || !view2 || !label1 || !label2) return;
+
+    EvaluateStoreys2(form);
+    const ViewKeys keys = FindViewKeys();
+    std::vector<MoveEntry> moves;
+    view1->BringToFront();
+    label1->BringToFront();
+    view2->BringToFront();
+    label2->BringToFront();
+    const std::int32_t shownView = view1->Visible ? 1 : 2;
+
+    ForEachSpecimen([&](const Specimen& s) {
+        if (!s.origin) return;
+        const std::optional<bool> right = TwoViewRight(s, keys);
+        if (!right) return;
+        Verdicts[s.line] = *right;
+        TImage& p = *s.picture;
+        if (TImage* thumbnail = Thumbnail(s)) thumbnail->Visible = false;
+        p.Enabled = true;
+        // The two-view probe lands on the reference point.
+        if (!*right)
+            moves.push_back(MoveTo(s, *s.origin + s.reference - QPoint(0, kTwoViewProbeDown)));
+        LineState& state = *StateOf(s.line);
+        state.Set(LineState::Layer, state.Get(LineState::State));
+        p.Visible = true;
+        if (state.Get(LineState::Layer) == shownView) p.BringToFront();
+        LockWithMagnifier(form, p);
+        DrawMagnifierIcon(p, *form.Buffik);
+    });
+    StartReturn(form, std::move(moves), ReturnTick::Timerles2);
+}

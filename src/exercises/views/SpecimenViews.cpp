@@ -1,5 +1,209 @@
 #include "exercises/views/SpecimenViews.h"
 
-void SpecimenViews::Reset(ResetPoint) {}
+#include "commands/PageObjects.h"
+#include "content/PngRect.h"
+#include "content/Tbuffik.h"
+#include "document/Taplikace.h"
+#include "page/FindObject.h"
+#include "shell/TForm1.h"
+#include "ui/Cp1250.h"
+#include "ui/TImage.h"
 
-void SpecimenViews::Describe(QJsonObject&) const {}
+#include <array>
+
+namespace {
+
+// The box of the page that large photographs are centred in.
+constexpr int kPhotoBoxLeft = 51;
+constexpr int kPhotoBoxTop = 123;
+constexpr int kPhotoBoxWidth = 732;
+constexpr int kPhotoBoxHeight = 477;
+
+// The palette copy of a specimen stands 2 pixels left of it.
+constexpr int kCopyOffsetX = -2;
+
+struct Section {
+    std::string_view Code;
+    std::string_view Page;
+};
+constexpr std::array<Section, 5> kSections = {{
+    {"pr", "pramenna2"},
+    {"ho", "horni2"},
+    {"dt", "dolnitok2"},
+    {"st", "stredni2"},
+    {"ll", "luzni2"},
+}};
+
+TImage* PictureNamedOnPage(std::string_view name) {
+    return PictureOfLine(FirstNamed(name));
+}
+
+// Loads a photograph into the holder, sized to it and centred in the photo box (a photograph
+// larger than the box overhangs it evenly on both sides).
+void ShowPhotograph(TImage& holder, Tbuffik& loader, const std::string& name) {
+    loader.LoadPicture(name);
+    const int w = loader.Bitmap.Width(), h = loader.Bitmap.Height();
+    holder.Width = w;
+    holder.Height = h;
+    // A fresh picture of the photograph's size, so a larger photograph is not clipped to the
+    // one shown before.
+    holder.Picture.NewBitmap(w, h);
+    holder.Canvas().Draw(0, 0, loader.Bitmap);
+    holder.Left = (kPhotoBoxWidth - w) / 2 + kPhotoBoxLeft;
+    holder.Top = (kPhotoBoxHeight - h) / 2 + kPhotoBoxTop;
+}
+
+// Shows exactly one description picture: the one whose second name is "d" + id.
+void ShowOnlyDescription(const std::string& id) {
+    const LineSpan lines = CurrentPageLines();
+    for (std::int32_t line = lines.First; line <= lines.Last; ++line) {
+        if (Doc().GetAttr(line, "name1").starts_with('d')) SetVisible(PictureOfLine(line), false);
+    }
+    SetVisible(PictureOfLine(FirstWithSecondName("d" + id)), true);
+}
+
+// Puts the reference picture of a description line (of any page) into the picture: its PNG
+// (or, for another kind of file, its picture), sized by `velikost` and cut at `posun`.
+void ShowReference(TImage& target, Tbuffik& loader, const Taplikace& doc, std::int32_t line) {
+    const std::string src = doc.GetAttr(line, "src");
+    loader.LoadPicture(src);
+    const TPicture& loaded =
+        LowerCase(src).find(".png") != std::string::npos ? loader.Png : loader.Bitmap;
+    target.Width = loader.Bitmap.Width();
+    target.Height = loader.Bitmap.Height();
+    if (const std::string size = doc.GetAttr(line, "velikost"); !size.empty()) {
+        const NumberList v = doc.ParseNumbers(size);
+        target.Width = v.values[0];
+        target.Height = v.values[1];
+    }
+    target.Picture.Clear();
+    if (const std::string shift = doc.GetAttr(line, "posun"); !shift.empty()) {
+        const NumberList s = doc.ParseNumbers(shift);
+        TPicture cut;
+        NewBlankPng(cut, target.Width, target.Height);
+        CopyPngRect(loaded, cut, s.values[0], s.values[1], target.Width, target.Height);
+        target.Picture = cut;
+    } else {
+        target.Picture = loaded;
+    }
+}
+
+void Zapnipresun(CommandRun& run) {
+    if (run.Source != "ondown") return;
+    Form1->Room<SpecimenViews>().HandOverToCopy(*Form1, run.Line,
+                                                SpecimenViews::CopyPlace::AtSpecimen);
+}
+void Zapnipresunluz(CommandRun& run) {
+    if (run.Source != "ondown") return;
+    Form1->Room<SpecimenViews>().HandOverToCopy(*Form1, run.Line,
+                                                SpecimenViews::CopyPlace::CentredOnPointer);
+}
+void Maxd(CommandRun& run) {
+    Form1->Room<SpecimenViews>().ShowDetail(*Form1, run.Field(1));
+}
+
+constexpr CommandRow kRows[] = {
+    {53, "zapnipresun", Zapnipresun},
+    {54, "zapnipresunluz", Zapnipresunluz},
+    {56, "maxd", Maxd},
+};
+
+} // namespace
+
+std::string_view SectionPage(std::string_view code) {
+    for (const Section& s : kSections) {
+        if (s.Code == code) return s.Page;
+    }
+    return {};
+}
+
+std::span<const CommandRow> SpecimenViews::CommandRows() {
+    return kRows;
+}
+
+void SpecimenViews::Reset(ResetPoint point) {
+    if (point == ResetPoint::StartUp) HandOvers = 0;
+    LastPhotograph.clear();
+}
+
+void SpecimenViews::Describe(QJsonObject& out) const {
+    out["lastPhotograph"] = Cp1250ToQString(LastPhotograph);
+    out["handOvers"] = HandOvers;
+}
+
+void SpecimenViews::ShowMagnifier(TForm1& form, std::int32_t line) {
+    const std::string name1 = Doc().GetAttr(line, "name1");
+    if (name1.empty()) return;
+    const std::string id = name1.substr(1);
+    TImage* frame = PictureNamedOnPage("ramecek1");
+    const std::int32_t holderLine = FirstNamed("ramecek2");
+    TImage* holder = PictureOfLine(holderLine);
+    if (holder) {
+        LastPhotograph = "buffer:velkeobr/" + Doc().GetAttr(holderLine, "name2") + id + ".jpg";
+        ShowPhotograph(*holder, *form.Buffik, LastPhotograph);
+    }
+    if (TImage* backdrop = PictureNamedOnPage("mlici")) {
+        backdrop->BringToFront();
+        backdrop->Visible = true;
+    }
+    if (frame) frame->BringToFront();
+    if (holder) holder->BringToFront();
+    if (frame) frame->Visible = true;
+    if (holder) holder->Visible = true;
+    ShowOnlyDescription(id);
+}
+
+void SpecimenViews::HandOverToCopy(TForm1& form, std::int32_t line, CopyPlace place) {
+    TImage* specimen = PictureOfLine(line);
+    TImage* copy = PictureOfLine(FirstWithSecondName("z" + Doc().GetAttr(line, "name1")));
+    // Without a copy to take the press, the specimen stays as it is.
+    if (!specimen || !copy || copy == specimen) return;
+    specimen->Visible = false;
+    form.EventMouseX += specimen->Left;
+    form.EventMouseY += specimen->Top;
+    if (place == CopyPlace::AtSpecimen) {
+        copy->Left = specimen->Left + kCopyOffsetX;
+        copy->Top = specimen->Top;
+    } else {
+        copy->Left = form.EventMouseX - copy->Width / 2;
+        copy->Top = form.EventMouseY - copy->Height / 2;
+    }
+    copy->Visible = true;
+    ++HandOvers;
+    form.HandOverPress();
+}
+
+void SpecimenViews::ShowDetail(TForm1& form, const std::string& item) {
+    const std::string_view sectionPage = SectionPage(std::string_view(item).substr(0, 2));
+    if (sectionPage.empty() || item.size() < 3) return;
+    Taplikace& doc = Doc();
+    Tbuffik& loader = *form.Buffik;
+
+    const std::string id = item.substr(2);
+    const std::int32_t described = FindObject(doc, NameFragment("name1", id), sectionPage, 0);
+    if (described < 0) return;
+    TImage* reference = PictureNamedOnPage("ramecek3");
+    if (reference) ShowReference(*reference, loader, doc, described);
+
+    TImage* frame = PictureNamedOnPage("ramecek1");
+    TImage* photo = PictureNamedOnPage("ramecek2");
+    if (photo) {
+        // The photograph of prd12 is velkeobr/pr12.jpg: the item without its third character.
+        LastPhotograph = "buffer:velkeobr/" + item.substr(0, 2) + item.substr(3) + ".jpg";
+        ShowPhotograph(*photo, loader, LastPhotograph);
+    }
+    if (TImage* backdrop = PictureNamedOnPage("mlici")) {
+        backdrop->BringToFront();
+        backdrop->Visible = true;
+    }
+    for (TImage* p : {frame, photo, reference})
+        if (p) p->BringToFront();
+    for (TImage* p : {frame, photo, reference})
+        if (p) p->Visible = true;
+}
+
+// The door of the magnifier: a press on a settled specimen.
+void TForm1::OnMouseDownZastupceMaxi(TObject* sender, TMouseButton, TShiftState, int, int) {
+    if (auto* control = dynamic_cast<TControl*>(sender))
+        Room<SpecimenViews>().ShowMagnifier(*this, control->Tag);
+}

@@ -1,9 +1,38 @@
 #pragma once
-// The specimen magnifier, reference pictures, the press hand-over and the detail view.
+// The specimen views: the magnifier of a settled forest specimen, the press hand-over from a
+// palette specimen to its draggable copy ("zapnipresun", "zapnipresunluz") and the three-frame
+// detail view ("maxd").
 #include "exercises/Exercise.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TForm1;
+
+// The page of a river section by its two-letter code ("pr" pramenna2, ...); empty for no code.
+std::string_view SectionPage(std::string_view code);
 
 class SpecimenViews : public Exercise {
   public:
     void Reset(ResetPoint point) override;
     void Describe(QJsonObject& out) const override;
+    static std::span<const CommandRow> CommandRows();
+
+    // The magnifier: the large photograph of the specimen of a line in its frame over the
+    // backdrop, and the specimen's description picture.
+    void ShowMagnifier(TForm1& form, std::int32_t line);
+
+    enum class CopyPlace { AtSpecimen, CentredOnPointer };
+    // Hides the specimen of the line, shows its copy (second name "z" + the specimen's) and hands
+    // the press in progress over to whatever then lies under the pointer, normally the copy.
+    void HandOverToCopy(TForm1& form, std::int32_t line, CopyPlace place);
+
+    // The detail view of an item code (section code + a specimen's second name): the large
+    // photograph, the specimen's reference picture and the frames.
+    void ShowDetail(TForm1& form, const std::string& item);
+
+    // What the views showed last, for the dump: the photograph and the hand-over.
+    std::string LastPhotograph;
+    std::int32_t HandOvers = 0;
 };
