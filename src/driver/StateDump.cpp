@@ -2,6 +2,7 @@
 
 #include "commands/Deferral.h"
 #include "exercises/treequiz/TreeQuiz.h"
+#include "exercises/grid/RelationGrid.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/HeadlessHost.h"
@@ -103,7 +104,7 @@ QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
         {"QuizAsked", form.Room<TreeQuiz>().QuizAsked},
         {"QuizCorrect", form.Room<TreeQuiz>().QuizCorrect},
         {"QuizVariant", form.Room<TreeQuiz>().QuizVariant},
-        {"BestScore", form.BestScore},
+        {"BestScore", form.Room<RelationGrid>().BestScore},
     };
     for (const auto& [name, value] : vars)
         state[name] = value;

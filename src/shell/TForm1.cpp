@@ -132,7 +132,6 @@ void TForm1::FormCreate() {
     StayOnTopDone = 0;
     EventMouseX = 0;
     EventMouseY = 0;
-    BestScore = 0;
 
     const QSize screen =
         CurrentWindowHost() ? CurrentWindowHost()->ScreenSize() : QSize(kFormWidth, kFormHeight);

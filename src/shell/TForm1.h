@@ -56,7 +56,6 @@ class TForm1 : public TForm {
     int StayOnTopDone = 0;
     int EventMouseX = 0;
     int EventMouseY = 0;
-    int BestScore = 0;
     int DownX = 0;
     int DownY = 0;
     std::vector<std::string> ExerciseLines;

@@ -50,6 +50,20 @@ void TCanvas::LineTo(int x, int y) {
         const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
         int err = dx + dy;
         const int before = w / 2, after = w - before;
+        if (w > 1 && (x0 == x) != (y0 == y)) {
+            // A straight wide line is one band: the stamps of its points (end excluded) side by
+            // side. The relation grid draws 80 such borders per search trial.
+            const bool vertical = x0 == x;
+            const int from = vertical ? y0 : x0, to = vertical ? y : x;
+            const int first = to > from ? from : to + 1;
+            const int last = to > from ? to - 1 : from;
+            if (vertical)
+                FillBand(x0 - before, first - before, x0 + after, last + after, c);
+            else
+                FillBand(first - before, y0 - before, last + after, y0 + after, c);
+            x0 = x;
+            y0 = y;
+        }
         while (!(x0 == x && y0 == y)) {
             if (w == 1) {
                 if (target_->rect().contains(x0, y0)) target_->setPixelColor(x0, y0, c);

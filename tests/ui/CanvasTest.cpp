@@ -62,6 +62,38 @@ TEST(Canvas, LineToLeavesItsEndPointAndOutsidePixelsAreInvalid) {
     c.SetPixel(100, 100, clRed); // ignored, no write outside
 }
 
+TEST(Canvas, StraightWideLinesCoverTheStampsOfTheirPoints) {
+    // Each point but the end gets a square of the pen's width centred on it (an even width
+    // reaching one pixel further up and left).
+    struct Case {
+        QPoint from, to;
+        int width;
+    } cases[] = {{{5, 3}, {5, 12}, 4}, {{5, 12}, {5, 3}, 4}, {{2, 8}, {14, 8}, 3},
+                 {{14, 8}, {2, 8}, 2}, {{0, 0}, {0, 5}, 4},  {{3, 3}, {9, 7}, 3}};
+    for (const Case& k : cases) {
+        QImage img = White(20, 20);
+        TCanvas c(&img);
+        c.Pen = {clRed, k.width, TPenMode::pmCopy};
+        c.MoveTo(k.from.x(), k.from.y());
+        c.LineTo(k.to.x(), k.to.y());
+        QImage expected = White(20, 20);
+        TCanvas e(&expected);
+        e.Brush.Color = clRed;
+        // Stamps along the Bresenham points, one 1-pixel line at a time.
+        QImage points = White(20, 20);
+        TCanvas p(&points);
+        p.Pen.Color = clRed;
+        p.MoveTo(k.from.x(), k.from.y());
+        p.LineTo(k.to.x(), k.to.y());
+        const int before = k.width / 2, after = k.width - before;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (p.Pixel(x, y) == clRed)
+                    e.FillRect(Rect(x - before, y - before, x + after, y + after));
+        EXPECT_EQ(img, expected) << k.from.x() << "," << k.from.y() << " w" << k.width;
+    }
+}
+
 TEST(Canvas, ImageCanvasStartsAsAWhiteBitmapOfTheControlSize) {
     TImage image;
     image.SetBounds(0, 0, 8, 6);

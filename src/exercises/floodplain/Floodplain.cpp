@@ -1,7 +1,233 @@
 #include "exercises/floodplain/Floodplain.h"
 
+#include "commands/PageObjects.h"
+#include "document/Taplikace.h"
+#include "exercises/PlacementSupport.h"
+#include "exercises/animation/ReturnAnimation.h"
+#include "shell/TForm1.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// Marks: a line this far above the bottom edge of the picture.
+constexpr int kSpecimenMarkRise = 6;
+constexpr int kItemMarkRise = 3;
+// The probes lie this far above, below, left and right of a specimen's centre.
+constexpr int kProbeReach = 5;
+
+constexpr const char* kSpecimenTag = "<zastupcepatra";
+constexpr const char* kItemTag = "<zastupcepresun";
+constexpr const char* kSlotPrefix = "odp";
+
+void MarkLine(TImage& picture, int rise, bool right) {
+    DrawMarkLine(picture, picture.Height - rise, right ? kRightGreen : clRed);
+}
+
+// The palette thumbnail of a specimen: the picture whose name1 is the specimen's id without its
+// one-character prefix.
+void HideThumbnail(std::int32_t specimen) {
+    const std::string id = Attr(specimen, "name1");
+    if (id.empty()) return;
+    SetVisible(PictureOfLine(FirstWithSecondName(id.substr(1))), false);
+}
+
+// Right when a key colour at one of the four probes around the centre equals the key colour at
+// one of the reference points (complete pairs of spravne).
+bool ProbesMatch(const TImage& specimen, const TImage* key, const NumberList& references) {
+    const QPoint c = CentreOf(specimen);
+    const std::array<QPoint, 4> probes = {c + QPoint(0, -kProbeReach), c + QPoint(0, kProbeReach),
+                                          c + QPoint(-kProbeReach, 0), c + QPoint(kProbeReach, 0)};
+    const int pairs = std::min(references.count, NumberList::kMaxValues) / 2;
+    for (const QPoint& probe : probes) {
+        const TColor seen = ColourAt(key, probe.x(), probe.y());
+        for (int k = 0; k < pairs; ++k) {
+            const TColor wanted =
+                ColourAt(key, references.values[2 * k], references.values[2 * k + 1]);
+            if (SameColour(seen, wanted)) return true;
+        }
+    }
+    return false;
+}
+
+const TImage* FloodplainKey() {
+    return PictureOfLine(FirstWithSecondName("spravnevrstva1"));
+}
+
+std::int32_t SlotLine(std::int32_t number) {
+    return FirstNamed(kSlotPrefix + std::to_string(number));
+}
+
+// An item is right when the slot it sits in is one of its acceptable slots.
+bool ItemIsRight(std::int32_t item) {
+    return ListHolds(Numbers(item, "spravne"), StateOf(item)->Get(LineState::State));
+}
+
+// Starts the return animation when anything has to move; the table is emptied either way.
+void StartReturn(std::vector<MoveEntry> moves) {
+    ReturnAnimation& animation = Form().Room<ReturnAnimation>();
+    if (moves.empty()) {
+        animation.MoveTable.clear();
+        return;
+    }
+    animation.Start(std::move(moves), ReturnTick::Timerluz);
+}
+
+// Once moved, a picture waits for the end of the animation to get its press handler.
+void DetachForReturn(TImage& picture) {
+    picture.BringToFront();
+    picture.OnMouseMove.Clear();
+    picture.OnMouseDown.Clear();
+    picture.OnClick.Clear();
+}
+
+MoveEntry MoveTo(const TImage& picture, std::int32_t line, int left, int top) {
+    return {left - picture.Left, top - picture.Top, picture.Left, picture.Top,
+            StateOf(line)->Get(LineState::ObjectIndex)};
+}
+
+void Vyhodnotluz(CommandRun&) {
+    Form().Room<Floodplain>().EvaluateFloodplain();
+}
+void Spravneluz(CommandRun&) {
+    Form().Room<Floodplain>().ShowFloodplainSolution();
+}
+void Vyhodnotluzspr2(CommandRun&) {
+    Form().Room<Floodplain>().EvaluateFloodplainSlots();
+}
+void Spravneluz2(CommandRun&) {
+    Form().Room<Floodplain>().ShowFloodplainSlotsSolution();
+}
+
+constexpr CommandRow kRows[] = {
+    {8, "spravneluz", Spravneluz},
+    {9, "spravneluz2", Spravneluz2},
+    {11, "vyhodnotluz", Vyhodnotluz},
+    {12, "vyhodnotluzspr2", Vyhodnotluzspr2},
+};
+
+} // namespace
+
+std::span<const CommandRow> Floodplain::CommandRows() {
+    return kRows;
+}
+
 void Floodplain::Reset(ResetPoint) {}
 
-void Floodplain::Describe(QJsonObject&) const {}
+void Floodplain::Describe(QJsonObject& out) const {
+    QJsonObject items, slots;
+    const LineSpan page = CurrentPageLines();
+    for (std::int32_t n = page.First; n <= page.Last; ++n) {
+        const std::int32_t state = StateOf(n)->Get(LineState::State);
+        if (HasTag(n, kItemTag)) {
+            items[QString::fromStdString(Attr(n, "name1"))] = state;
+        } else if (const std::string name = Attr(n, "name"); name.starts_with(kSlotPrefix)) {
+            slots[QString::fromStdString(name)] = state;
+        }
+    }
+    out["items"] = items;
+    out["slots"] = slots;
+}
 
-void Floodplain::DropFloodplainSlot(std::int32_t) {}
+void Floodplain::EvaluateFloodplain() {
+    const TImage* key = FloodplainKey();
+    if (!key) return;
+    TForm1& form = Form();
+    ForEachPictureWithTag(kSpecimenTag, [&](std::int32_t n, TImage& specimen) {
+        HideThumbnail(n);
+        const bool right = ProbesMatch(specimen, key, Numbers(n, "spravne"));
+        specimen.Visible = true;
+        if (right) LockAsAnswered(form, specimen);
+        MarkLine(specimen, kSpecimenMarkRise, right);
+    });
+}
+
+void Floodplain::ShowFloodplainSolution() {
+    const TImage* key = FloodplainKey();
+    std::vector<MoveEntry> moves;
+    QPoint origin(0, 0); // a page without a forest picture counts from the page's corner
+    const LineSpan page = CurrentPageLines();
+    for (std::int32_t n = page.First; n <= page.Last; ++n) {
+        if (HasTag(n, "<patropicture")) {
+            if (const TImage* forest = PictureOfLine(n)) origin = {forest->Left, forest->Top};
+            continue;
+        }
+        if (!key || !HasTag(n, kSpecimenTag)) continue;
+        TImage* specimen = PictureOfLine(n);
+        if (!specimen) continue;
+        HideThumbnail(n);
+        const NumberList references = Numbers(n, "spravne");
+        const bool right = ProbesMatch(*specimen, key, references);
+        specimen->Enabled = true;
+        specimen->Visible = true;
+        specimen->BringToFront();
+        // Without a reference point there is no place to go to.
+        if (right || std::min(references.count, NumberList::kMaxValues) < 2) continue;
+        const int left = origin.x() + references.values[0] - specimen->Width / 2;
+        const int top = origin.y() + references.values[1] - specimen->Height / 2;
+        moves.push_back(MoveTo(*specimen, n, left, top));
+        DetachForReturn(*specimen);
+    }
+    StartReturn(std::move(moves));
+}
+
+void Floodplain::EvaluateFloodplainSlots() {
+    TForm1& form = Form();
+    ForEachPictureWithTag(kItemTag, [&](std::int32_t n, TImage& item) {
+        const bool right = ItemIsRight(n);
+        item.Visible = true;
+        if (right) LockAsAnswered(form, item);
+        MarkLine(item, kItemMarkRise, right);
+    });
+}
+
+void Floodplain::DropFloodplainSlot(std::int32_t line) {
+    TImage* item = PictureOfLine(line);
+    if (!item) return;
+    LineState& state = *StateOf(line);
+    const std::int32_t number = IntegerAttr(line, "name1");
+
+    // The item leaves its slot. The slot is freed only when it holds this item: an item that
+    // was not acceptable there never took it, and another item may be sitting in it.
+    if (const std::int32_t old = state.Get(LineState::State); old != 0) {
+        if (LineState* slot = StateOf(SlotLine(old)); slot && slot->Get(LineState::State) == number)
+            slot->Set(LineState::State, 0);
+        state.Set(LineState::State, 0);
+    }
+
+    const std::optional<SlotHit> slot = FreeSlotAt(CentreOf(*item));
+    if (!slot) return;
+    item->Left = slot->Corner.x();
+    item->Top = slot->Corner.y();
+    if (ListHolds(Numbers(line, "spravne"), slot->Number))
+        StateOf(slot->Line)->Set(LineState::State, number);
+    state.Set(LineState::State, slot->Number);
+}
+
+void Floodplain::ShowFloodplainSlotsSolution() {
+    std::vector<MoveEntry> moves;
+    ForEachPictureWithTag(kItemTag, [&](std::int32_t n, TImage& item) {
+        const bool right = ItemIsRight(n);
+        item.Visible = true;
+        item.Enabled = true;
+        item.BringToFront();
+        if (right) return;
+
+        // Home, unless one of the acceptable slots is still free.
+        NumberList target = Numbers(n, "pozice");
+        const NumberList acceptable = Numbers(n, "spravne");
+        for (int k = 0; k < std::min(acceptable.count, NumberList::kMaxValues); ++k) {
+            const std::int32_t slotLine = SlotLine(acceptable.values[k]);
+            LineState* slot = StateOf(slotLine);
+            if (!slot || slot->Get(LineState::State) != 0) continue;
+            slot->Set(LineState::State, IntegerAttr(n, "name1"));
+            StateOf(n)->Set(LineState::State, acceptable.values[k]);
+            target = Numbers(slotLine, "pozice");
+            break;
+        }
+        moves.push_back(MoveTo(item, n, target.values[0], target.values[1]));
+        DetachForReturn(item);
+    });
+    StartReturn(std::move(moves));
+}

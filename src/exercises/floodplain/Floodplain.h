@@ -1,5 +1,6 @@
 #pragma once
-// The floodplain forest placement: probe points and answer slots.
+// The floodplain forest placement: specimens judged by a colour key with four probes around
+// their centres, and items dropped into numbered answer slots.
 #include "exercises/Exercise.h"
 
 #include <cstdint>
@@ -7,8 +8,16 @@
 class Floodplain : public Exercise {
   public:
     void Reset(ResetPoint point) override;
+    // The slot items and the answer slots of the current page with their LineState slot 14.
     void Describe(QJsonObject& out) const override;
+    static std::span<const CommandRow> CommandRows();
 
+    // Colour-key specimens (<zastupcepatra lines).
+    void EvaluateFloodplain();
+    void ShowFloodplainSolution();
+    // Answer slots (<zastupcepresun items, "odp" slots).
+    void EvaluateFloodplainSlots();
     // An item released whose name2 is "luzn2". line is the released picture's definition line.
     void DropFloodplainSlot(std::int32_t line);
+    void ShowFloodplainSlotsSolution();
 };

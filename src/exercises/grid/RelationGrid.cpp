@@ -1,13 +1,285 @@
 #include "exercises/grid/RelationGrid.h"
 
+#include "commands/PageObjects.h"
+#include "content/Tbuffik.h"
+#include "document/SplitText.h"
+#include "document/Taplikace.h"
+#include "document/ValueSyntax.h"
+#include "exercises/PlacementSupport.h"
 #include "shell/TForm1.h"
+#include "ui/Errors.h"
+#include "ui/Random.h"
 
-void RelationGrid::Reset(ResetPoint) {}
+#include <QFile>
+#include <QSaveFile>
 
-void RelationGrid::Describe(QJsonObject&) const {}
+namespace {
 
-void RelationGrid::DropMiddleCourse(std::int32_t) {}
+// The cells of the grid on "sraf".
+constexpr int kCellWidth = 80;
+constexpr int kCellHeight = 79;
+constexpr int kBorderPen = 4;
+// A card in a slot stands this far in from the slot's corner.
+constexpr int kCardInsetX = 4;
+constexpr int kCardInsetY = 3;
+
+// The relation lists, weakest first: a pair in several lists takes the colour of the last.
+constexpr const char* kRelationNames[] = {"vztahyzelene", "vztahyzlute", "vztahyhnede"};
+constexpr TColor kRelationColours[] = {clWhite, 0x31C290, 0x17D4F7, 0x5C82C1};
+
+// The dash between the classes of a relation token: the en dash of code page 1250.
+constexpr char kEnDash = '\x96';
+
+std::string Token(std::int32_t a, std::int32_t b) {
+    return "[" + std::to_string(a) + kEnDash + std::to_string(b) + "]";
+}
+
+std::int32_t SlotState(std::int32_t line) {
+    const LineState* s = StateOf(line);
+    return s ? s->Get(LineState::State) : 0;
+}
+
+void SetSlotState(std::int32_t line, std::int32_t value) {
+    if (LineState* s = StateOf(line)) s->Set(LineState::State, value);
+}
+
+void Place(TImage* card, std::int32_t slot) {
+    if (!card) return;
+    const NumberList at = Numbers(slot, "pozice");
+    card->Left = at.values[0] + kCardInsetX;
+    card->Top = at.values[1] + kCardInsetY;
+}
+
+// The border between two cells: white on the near side, the relation's colour on the far one.
+void PaintBorder(TCanvas* canvas, QPoint whiteFrom, QPoint whiteTo, QPoint from, QPoint to,
+                 int relation) {
+    if (!canvas) return;
+    canvas->Pen = {clWhite, kBorderPen, TPenMode::pmCopy};
+    canvas->Brush.Style = TBrushStyle::bsClear;
+    canvas->MoveTo(whiteFrom.x(), whiteFrom.y());
+    canvas->LineTo(whiteTo.x(), whiteTo.y());
+    canvas->Pen.Color = kRelationColours[relation];
+    canvas->MoveTo(from.x(), from.y());
+    canvas->LineTo(to.x(), to.y());
+}
+
+void SetCaption(std::int32_t line, const std::string& text) {
+    if (auto* label = dynamic_cast<TLabel*>(VisualObjectOfLine(line))) label->SetCaption(text);
+}
+
+// Reads the log's lines (a last line without its line break counts too), appends one and writes
+// them back through a temporary file that replaces the log, so an interrupted write loses
+// nothing. Throws SibrenaError when the log cannot be read or written.
+void AppendToLog(const std::string& entry) {
+    const std::string name = RelationGrid::kLogName;
+    auto fail = [&](const char* what, const QString& reason) {
+        throw SibrenaError("Soubor „" + name + "“ nelze " + what + ": " + reason.toStdString() +
+                           "\nHledání nejlepšího rozložení se zastavilo.");
+    };
+    const auto path = Form().Buffik->Resolver().Find(name);
+    if (!path) fail("přečíst", "soubor neexistuje (no such file)");
+    QFile in(QString::fromStdString(path->string()));
+    if (!in.open(QIODevice::ReadOnly)) fail("přečíst", in.errorString());
+    QByteArray text = in.readAll();
+    if (in.error() != QFileDevice::NoError) fail("přečíst", in.errorString());
+    in.close();
+
+    if (!text.isEmpty() && !text.endsWith('\n')) text += "\r\n";
+    text += QByteArray::fromStdString(entry) + "\r\n";
+    QSaveFile out(in.fileName());
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        fail("zapsat", out.errorString());
+}
+
+void Vyhodnocenistrednihra(CommandRun&) {
+    Form().Room<RelationGrid>().ScoreRelations();
+}
+void Resenistredni(CommandRun&) {
+    Form().Room<RelationGrid>().ShowRelationsSolution();
+}
+void Resenistredni2(CommandRun&) {
+    Form().SearchTimer.SetEnabled(true);
+}
+
+constexpr CommandRow kRows[] = {
+    {16, "vyhodnocenistrednihra", Vyhodnocenistrednihra},
+    {17, "resenistredni", Resenistredni},
+    {18, "resenistredni2", Resenistredni2},
+};
+
+} // namespace
+
+std::span<const CommandRow> RelationGrid::CommandRows() {
+    return kRows;
+}
+
+void RelationGrid::Reset(ResetPoint point) {
+    lines_ = {};
+    if (point == ResetPoint::StartUp) {
+        GridScore = 0;
+        BestScore = 0;
+    }
+}
+
+void RelationGrid::Describe(QJsonObject& out) const {
+    out["GridScore"] = GridScore;
+    out["BestScore"] = BestScore;
+    out["searching"] = Form1->SearchTimer.Enabled();
+}
+
+const RelationGrid::GridLines& RelationGrid::Lines() {
+    const std::int32_t page = Doc().CurrentPage;
+    if (lines_.Page == page) return lines_;
+    lines_.Page = page;
+    for (int n = 1; n <= kSlots; ++n) {
+        lines_.Slots[n] = FirstNamed("odp" + std::to_string(n));
+        lines_.Cards[n] = FirstNamed("zd" + std::to_string(n));
+    }
+    lines_.Hatching = FirstNamed("sraf");
+    lines_.Score = FirstNamed("skore");
+    for (int k = 0; k < 3; ++k)
+        lines_.Relations[k] = Attr(FirstNamed(kRelationNames[k]), "vztahy");
+    return lines_;
+}
+
+std::int32_t RelationGrid::ClassOf(std::int32_t card) const {
+    return IntegerAttr(card, "stredni");
+}
+
+void RelationGrid::DropMiddleCourse(std::int32_t line) {
+    TImage* card = PictureOfLine(line);
+    if (!card) return;
+    LineState& state = *StateOf(line);
+    if (const std::int32_t old = state.Get(LineState::State); old != 0) {
+        SetSlotState(FirstNamed("odp" + std::to_string(old)), 0);
+        state.Set(LineState::State, 0);
+    }
+    const std::optional<SlotHit> slot = FreeSlotAt(CentreOf(*card));
+    if (!slot) return;
+    const std::int32_t cls = ClassOf(line);
+    Place(card, slot->Line);
+    SetSlotState(slot->Line, cls);
+    state.Set(LineState::State, slot->Number);
+}
+
+void RelationGrid::ScoreRelations() {
+    const GridLines& grid = Lines();
+    TImage* hatching = PictureOfLine(grid.Hatching);
+    TCanvas* canvas = hatching ? &hatching->Canvas() : nullptr;
+
+    auto relation = [&](int n, int m) {
+        const std::int32_t a = SlotState(grid.Slots[n]), b = SlotState(grid.Slots[m]);
+        const std::string t1 = Token(a, b), t2 = Token(b, a);
+        for (int k = 2; k >= 0; --k) {
+            const std::string& list = grid.Relations[k];
+            if (list.find(t1) != std::string::npos || list.find(t2) != std::string::npos)
+                return k + 1;
+        }
+        return 0;
+    };
+
+    int count = 0;
+    for (int r = 1; r <= kSide; ++r) {
+        for (int c = 1; c < kSide; ++c) {
+            const int n = (r - 1) * kSide + c;
+            const int state = relation(n, n + 1);
+            const int x = kCellWidth * c, top = kCellHeight * (r - 1) + 1,
+                      bottom = kCellHeight * r - 1;
+            PaintBorder(canvas, {x - 1, top}, {x - 1, bottom}, {x, top}, {x, bottom}, state);
+            if (state != 0) ++count;
+        }
+    }
+    for (int c = 1; c <= kSide; ++c) {
+        for (int r = 1; r < kSide; ++r) {
+            const int n = (r - 1) * kSide + c;
+            const int state = relation(n, n + kSide);
+            const int y = kCellHeight * r, left = kCellWidth * (c - 1) + 1,
+                      right = kCellWidth * c - 1;
+            PaintBorder(canvas, {left, y}, {right, y}, {left, y}, {right, y}, state);
+            if (state != 0) ++count;
+        }
+    }
+    GridScore = count;
+    SetCaption(grid.Score, std::to_string(count));
+}
+
+void RelationGrid::ShowRelationsSolution() {
+    const std::int32_t stored = FirstNamed("reseni");
+    if (stored < 0) return;
+    std::vector<std::string> solutions, items;
+    SplitText(":", Attr(stored, "vztahy"), solutions);
+    SplitText("-", solutions[RandomInt(static_cast<int>(solutions.size()))], items);
+
+    const GridLines& grid = Lines();
+    std::array<bool, kSlots + 1> placed{};
+    for (int n = 1; n <= kSlots; ++n) {
+        const std::int32_t slot = grid.Slots[n];
+        // A missing item, one outside 1..25 or a card laid out already leaves the slot empty.
+        const std::optional<std::int32_t> k =
+            static_cast<std::size_t>(n) < items.size() ? ParseInteger(items[n]) : std::nullopt;
+        if (!k || *k < 1 || *k > kSlots || placed[*k] || grid.Cards[*k] < 0) {
+            SetSlotState(slot, 0);
+            continue;
+        }
+        const std::int32_t card = grid.Cards[*k];
+        placed[*k] = true;
+        SetSlotState(card, n);
+        SetSlotState(slot, ClassOf(card));
+        if (TImage* picture = PictureOfLine(card); picture && slot >= 0) {
+            Place(picture, slot);
+            picture->BringToFront();
+        }
+    }
+    for (int k = 1; k <= kSlots; ++k) {
+        const std::int32_t card = grid.Cards[k];
+        if (placed[k] || card < 0) continue;
+        if (TImage* picture = PictureOfLine(card)) {
+            const NumberList home = Numbers(card, "pozice");
+            picture->Left = home.values[0];
+            picture->Top = home.values[1];
+            picture->BringToFront();
+        }
+        SetSlotState(card, 0);
+    }
+    ScoreRelations();
+}
 
 void RelationGrid::SearchStep() {
-    Form1->SearchTimer.SetEnabled(false);
+    TForm1& form = *Form1;
+    form.SearchTimer.SetEnabled(false);
+    SearchBestArrangement();
+    form.SearchTimer.SetEnabled(true);
+}
+
+void RelationGrid::SearchBestArrangement() {
+    // The first trial of a run logs only a layout of 26 points or more.
+    BestScore = std::max(BestScore, 26);
+    Randomize();
+    std::array<int, kSlots + 1> order{};
+    std::array<bool, kSlots + 1> drawn{};
+    for (int n = 1; n <= kSlots; ++n) {
+        int k;
+        do {
+            k = RandomInt(kSlots) + 1;
+        } while (drawn[k]);
+        drawn[k] = true;
+        order[n] = k;
+    }
+
+    const GridLines& grid = Lines();
+    std::string layout;
+    for (int n = 1; n <= kSlots; ++n) {
+        const std::int32_t card = grid.Cards[order[n]];
+        layout += std::to_string(order[n]) + "-";
+        if (card < 0) continue;
+        SetSlotState(card, n);
+        SetSlotState(grid.Slots[n], ClassOf(card));
+    }
+    Form1->Edit1->Text = layout;
+
+    ScoreRelations();
+    if (GridScore < BestScore) return;
+    // The best score rises only with a layout that made it into the log.
+    AppendToLog("bodu:" + std::to_string(GridScore) + ":  " + layout);
+    BestScore = GridScore;
 }

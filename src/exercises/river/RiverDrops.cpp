@@ -1,7 +1,215 @@
 #include "exercises/river/RiverDrops.h"
 
+#include "commands/PageObjects.h"
+#include "commands/RunCommand.h"
+#include "document/Taplikace.h"
+#include "exercises/PlacementSupport.h"
+#include "shell/TForm1.h"
+
+#include <QJsonArray>
+
+namespace {
+
+// The three columns of the upper course: fixed areas of the page; "obr2" holds the finished
+// picture of all three with its corner at the corner of column a.
+constexpr int kColumnTop = 139;
+constexpr int kColumnLeftA = 165;
+constexpr int kColumnLeftB = 395;
+constexpr int kColumnLeftC = 625;
+constexpr int kColumnWidth = 230;
+constexpr int kColumnHeight = 266;
+
+// The patch of background stamped over a solved spring target, and where it lands relative to
+// the target's corner.
+constexpr TRect kSpringPatch = {780, 120, 970, 170};
+constexpr int kSpringPatchDx = -4;
+constexpr int kSpringPatchDy = -5;
+
+// The solution of the continents: labels stit1..stit8 on the colour map, stit1..stit2 on the
+// rectangles.
+constexpr int kPangeaLabels = 8;
+constexpr int kPangea2Labels = 2;
+
+constexpr const char* kSpringName2 = "pramen";
+
+int ColumnLeft(const std::string& column) {
+    if (column == "b") return kColumnLeftB;
+    if (column == "c") return kColumnLeftC;
+    return kColumnLeftA;
+}
+
+const TImage* AnswerPicture(const char* name) {
+    return PictureOfLine(FirstNamed(name));
+}
+
+// Copies the same rectangle of an answer picture into the background, when the picture exists.
+void PaintAnswer(const TImage* answers, const TRect& r) {
+    if (answers) CopyToBackground(Form(), *answers, r, r);
+}
+
+// The rectangle (x, y, w, h) of an attribute as edges.
+TRect RectOf(std::int32_t line, std::string_view name) {
+    const NumberList v = Numbers(line, name);
+    return Rect(v.values[0], v.values[1], v.values[0] + v.values[2], v.values[1] + v.values[3]);
+}
+
+std::int32_t LabelLine(const std::string& number) {
+    return FirstNamed("stit" + number);
+}
+
+void Hide(std::int32_t line) {
+    SetVisible(PictureOfLine(line), false);
+}
+
+// Runs a fixed command text with no triggering object.
+void Run(const std::string& text) {
+    RunCommand(text, -1);
+}
+
+void Vyhodnotpangea(CommandRun& run) {
+    if (run.Has(1)) Form().Room<RiverDrops>().EvaluatePangea(run.Field(1));
+}
+void Vyhodnotpangea2(CommandRun& run) {
+    if (run.Has(1)) Form().Room<RiverDrops>().EvaluatePangea2(run.Field(1));
+}
+void Vyhodnotpram(CommandRun& run) {
+    if (!run.Has(1)) return;
+    Form().Room<RiverDrops>().EvaluateSpring(run.Line,
+                                             IntegerOf(run.Field(1), run.Line, "vyhodnotpram"));
+}
+
+constexpr CommandRow kRows[] = {
+    {14, "vyhodnotpangea", Vyhodnotpangea},
+    {15, "vyhodnotpangea2", Vyhodnotpangea2},
+    {20, "vyhodnotpram", Vyhodnotpram},
+};
+
+} // namespace
+
+std::span<const CommandRow> RiverDrops::CommandRows() {
+    return kRows;
+}
+
 void RiverDrops::Reset(ResetPoint) {}
 
-void RiverDrops::Describe(QJsonObject&) const {}
+void RiverDrops::Describe(QJsonObject& out) const {
+    QJsonArray solved;
+    const LineSpan page = CurrentPageLines();
+    for (std::int32_t n = page.First; n <= page.Last; ++n) {
+        const bool dropped = Attr(n, "onup") == "vyhodnothorni" || Attr(n, "name2") == kSpringName2;
+        if (dropped && StateOf(n)->Get(LineState::State) != 0) solved.append(n);
+    }
+    out["solvedLines"] = solved;
+}
 
-void RiverDrops::DropUpperCourse(std::int32_t) {}
+void RiverDrops::DropUpperCourse(std::int32_t line) {
+    TImage* picture = PictureOfLine(line);
+    LineState* state = StateOf(line);
+    if (!picture || state->Get(LineState::State) != 0) return;
+    const int left = ColumnLeft(Attr(line, "spravne"));
+    if (!InsideArea(CentreOf(*picture), left, kColumnTop, kColumnWidth, kColumnHeight)) return;
+
+    picture->Visible = false;
+    const NumberList at = Numbers(line, "misto");
+    const int x = at.values[0], y = at.values[1];
+    const TImage* answers = AnswerPicture("obr2");
+    auto paint = [&](const NumberList& size) {
+        if (!answers) return;
+        const int w = size.values[0], h = size.values[1];
+        CopyToBackground(
+            Form(), *answers, Rect(x, y, x + w, y + h),
+            Rect(x + kColumnLeftA, y + kColumnTop, x + kColumnLeftA + w, y + kColumnTop + h));
+    };
+    paint(Numbers(line, Attr(line, "velikost1").empty() ? "velikost" : "velikost1"));
+    if (!Attr(line, "velikost2").empty()) paint(Numbers(line, "velikost2"));
+    state->Set(LineState::State, 1);
+}
+
+void RiverDrops::EvaluateSpring(std::int32_t line, std::int32_t target) {
+    const std::int32_t wanted = FirstWithSecondName(std::to_string(target));
+    LineState* wantedState = StateOf(wanted);
+    if (!wantedState || wantedState->Get(LineState::State) != 0) return;
+    const NumberList area = Numbers(wanted, "spravne");
+    const NumberList size = Numbers(wanted, "velikost");
+    const int x = area.values[0], y = area.values[1];
+    const int w = size.values[0], h = size.values[1];
+
+    const LineSpan page = CurrentPageLines();
+    for (std::int32_t n = page.First; n <= page.Last; ++n) {
+        if (Attr(n, "name2") != kSpringName2 || StateOf(n)->Get(LineState::State) != 0) continue;
+        TImage* picture = PictureOfLine(n);
+        if (!picture) continue;
+        // Every picture is probed with the offsets of the wanted one.
+        const QPoint probe(picture->Left + w / 2, picture->Top + h / 2);
+        if (!InsideArea(probe, x, y, w, h)) continue;
+        if (n != wanted) {
+            const NumberList home = Numbers(n, "pozice");
+            picture->Left = home.values[0];
+            picture->Top = home.values[1];
+            continue;
+        }
+        picture->Visible = false;
+        TForm1& form = Form();
+        // The patch is part of the background itself: copy it aside first.
+        CopyToBackground(form, *form.Image1, kSpringPatch,
+                         Rect(x + kSpringPatchDx, y + kSpringPatchDy,
+                              x + kSpringPatchDx + kSpringPatch.Width(),
+                              y + kSpringPatchDy + kSpringPatch.Height()));
+        if (line >= 0) {
+            const NumberList p = Numbers(line, "pozice");
+            const NumberList s = Numbers(line, "prepis");
+            PaintAnswer(AnswerPicture("obr2"), Rect(p.values[0], p.values[1] - s.values[1],
+                                                    p.values[0] + s.values[0], p.values[1]));
+            SetVisible(VisualObjectOfLine(line), false);
+        }
+        wantedState->Set(LineState::State, 1);
+    }
+}
+
+void RiverDrops::EvaluatePangea(const std::string& label) {
+    const TImage* names = AnswerPicture("nazvy");
+    if (label == "0") {
+        for (int n = 1; n <= kPangeaLabels; ++n) {
+            Run("offobr-stit" + std::to_string(n));
+            const std::int32_t l = LabelLine(std::to_string(n));
+            if (l >= 0) PaintAnswer(names, RectOf(l, "spravne2"));
+        }
+        return;
+    }
+    const std::int32_t l = LabelLine(label);
+    const TImage* picture = PictureOfLine(l);
+    const TImage* map = AnswerPicture("resenigif");
+    if (!picture || !map) return;
+    // The middle of the label's right edge points at the continent.
+    const QPoint probe(picture->Left + picture->Width, picture->Top + picture->Height / 2);
+    const NumberList point = Numbers(l, "spravne");
+    if (!SameColour(ColourAt(map, probe.x(), probe.y()),
+                    ColourAt(map, point.values[0], point.values[1])))
+        return;
+    Hide(l);
+    PaintAnswer(names, RectOf(l, "spravne2"));
+}
+
+void RiverDrops::EvaluatePangea2(const std::string& label) {
+    const TImage* names = AnswerPicture("nazvy");
+    if (label == "0") {
+        for (int n = 1; n <= kPangea2Labels; ++n) {
+            const std::string number = std::to_string(n);
+            Run("offobr-stit" + number);
+            const std::int32_t l = LabelLine(number);
+            if (l >= 0) PaintAnswer(names, RectOf(l, "spravne2"));
+            Run("onobr-dotek" + number);
+            Run("onobr-dotek3");
+        }
+        return;
+    }
+    const std::int32_t l = LabelLine(label);
+    const TImage* picture = PictureOfLine(l);
+    if (!picture) return;
+    const NumberList r = Numbers(l, "spravne");
+    if (!InsideArea(CentreOf(*picture), r.values[0], r.values[1], r.values[2], r.values[3])) return;
+    Hide(l);
+    PaintAnswer(names, RectOf(l, "spravne2"));
+    Run("onobr-dotek" + label);
+    Run("onobr-dotek3");
+}

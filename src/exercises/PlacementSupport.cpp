@@ -1,0 +1,132 @@
+#include "exercises/PlacementSupport.h"
+
+#include "commands/PageObjects.h"
+#include "document/Taplikace.h"
+#include "document/ValueSyntax.h"
+#include "page/ShowPage.h"
+#include "shell/TForm1.h"
+#include "ui/Cp1250.h"
+#include "ui/Errors.h"
+
+std::string Attr(std::int32_t line, std::string_view name) {
+    return Doc().GetAttr(line, name);
+}
+
+NumberList Numbers(std::int32_t line, std::string_view name) {
+    return Doc().ParseNumbers(Attr(line, name));
+}
+
+std::int32_t IntegerOf(std::string_view text, std::int32_t line, std::string_view what) {
+    if (const auto value = ParseInteger(text)) return *value;
+    std::string message =
+        std::string(what) + " „" + Cp1250ToUtf8(text) + "“ není celé číslo (not an integer).";
+    if (line >= 0) message += "\n" + LineContext(Doc(), line);
+    throw SibrenaError(message);
+}
+
+std::int32_t IntegerAttr(std::int32_t line, std::string_view name) {
+    return IntegerOf(Attr(line, name), line, name);
+}
+
+bool HasTag(std::int32_t line, std::string_view tag) {
+    const Taplikace& doc = Doc();
+    if (line < 0 || line >= static_cast<std::int32_t>(doc.TagLines.size())) return false;
+    const TagLine& t = doc.TagLines[line];
+    return !t.empty() && t[0] == tag;
+}
+
+bool ListHolds(const NumberList& list, std::int32_t value) {
+    for (int k = 0; k < list.count && k < NumberList::kMaxValues; ++k) {
+        if (list.values[k] == value) return true;
+    }
+    return false;
+}
+
+void ForEachPictureWithTag(std::string_view tag,
+                           const std::function<void(std::int32_t, TImage&)>& action) {
+    const LineSpan page = CurrentPageLines();
+    for (std::int32_t n = page.First; n <= page.Last; ++n) {
+        if (!HasTag(n, tag)) continue;
+        if (TImage* picture = PictureOfLine(n)) action(n, *picture);
+    }
+}
+
+std::optional<SlotHit> FreeSlotAt(QPoint p) {
+    const LineSpan page = CurrentPageLines();
+    for (std::int32_t n = page.First; n <= page.Last; ++n) {
+        const std::string name = Attr(n, "name");
+        if (!name.starts_with("odp") || StateOf(n)->Get(LineState::State) != 0) continue;
+        const NumberList at = Numbers(n, "pozice");
+        const NumberList size = Numbers(n, "velikost");
+        if (!InsideArea(p, at.values[0], at.values[1], size.values[0], size.values[1])) continue;
+        return SlotHit{n, IntegerOf(name.substr(3), n, "name"), QPoint(at.values[0], at.values[1])};
+    }
+    return std::nullopt;
+}
+
+QPoint CentreOf(const TControl& control) {
+    return {control.Left + control.Width / 2, control.Top + control.Height / 2};
+}
+
+bool InsideArea(QPoint p, int x, int y, int w, int h) {
+    return x <= p.x() && p.x() <= x + w && y <= p.y() && p.y() <= y + h;
+}
+
+TColor ColourAt(const TImage* picture, int x, int y) {
+    if (!picture) return kInvalidColor;
+    const TPicture& pic = picture->Picture;
+    // A GIF key is read on its first frame, without turning it into a bitmap.
+    const QImage& pixels =
+        pic.Kind() == TPictureKind::Gif && pic.Gif() && !pic.Gif()->Frames.empty()
+            ? pic.Gif()->Frames.front()
+            : pic.Image();
+    if (!pixels.rect().contains(x, y)) return kInvalidColor;
+    return FromQRgb(pixels.pixel(x, y));
+}
+
+bool SameColour(TColor a, TColor b) {
+    return a != kInvalidColor && a == b;
+}
+
+namespace {
+
+// The picture as colour plus alpha: a transparent bitmap loses the pixels of its transparent
+// colour, a GIF gives its first frame.
+QImage WithAlpha(const TImage& picture) {
+    const TPicture& pic = picture.Picture;
+    QImage image = pic.Rendered(0).convertToFormat(QImage::Format_ARGB32);
+    if (pic.Kind() == TPictureKind::Bitmap && picture.Transparent) {
+        const QRgb key = ToQColor(picture.TransparentColor).rgb() & 0xFFFFFF;
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if ((row[x] & 0xFFFFFF) == key) row[x] = key; // alpha 0
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+void DrawMarkLine(TImage& picture, int y, TColor colour) {
+    QImage copy = WithAlpha(picture);
+    if (copy.isNull()) return;
+    TCanvas canvas(&copy);
+    canvas.Pen = {colour, 4, TPenMode::pmCopy};
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.MoveTo(0, y);
+    canvas.LineTo(copy.width(), y);
+    picture.Picture.SetPng(copy);
+}
+
+void LockAsAnswered(TForm1& form, TImage& picture) {
+    picture.OnMouseMove.Clear();
+    picture.OnClick.Clear();
+    picture.OnMouseDown = form.Mouse("vyhodnotOnDown", &TForm1::vyhodnotOnDown);
+}
+
+void CopyToBackground(TForm1& form, const TImage& source, const TRect& from, const TRect& to) {
+    const QImage pixels = source.Picture.Rendered(0);
+    form.Image1->Canvas().CopyRect(to, pixels, from);
+}
