@@ -9,6 +9,7 @@
 #include "ui/TWinControl.h"
 
 #include <QImage>
+#include <QRegion>
 #include <string>
 
 class TForm : public TWinControl {
@@ -44,6 +45,9 @@ class TForm : public TWinControl {
     void Render(QPainter& painter);
     QImage RenderImage();
     bool HasAnimation() const;
+    // The window rectangles of the shown controls that animate (a playing movie, a GIF), so
+    // that the window repaints only those.
+    QRegion AnimatedRegion() const;
 
     void PaintBackground(QPainter& painter) override;
     const char* KindName() const override { return "form"; }

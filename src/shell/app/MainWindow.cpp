@@ -56,10 +56,12 @@ MainWindow::MainWindow(TForm& form) : form_(form) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QString::fromStdString(form.Caption));
-    // Animated pictures repaint on their own while they are shown.
+    // Animated pictures and playing movies repaint on their own while they are shown, and
+    // only their rectangles.
     animation_.setInterval(40);
     QObject::connect(&animation_, &QTimer::timeout, [this] {
-        if (form_.HasAnimation()) update();
+        const QRegion region = form_.AnimatedRegion();
+        if (!region.isEmpty()) update(region);
     });
     animation_.start();
 }
