@@ -33,8 +33,9 @@ bench:
 fuzz:
 	@SIBRENA_WITH_FUZZ=1 scripts/install-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIBRENA_FUZZ=ON >/dev/null
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_document
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_document fuzz_movie
 	@echo "run: $(FUZZ_DIR)/fuzz/fuzz_document -max_total_time=300 $(FUZZ_DIR)/fuzz-corpus"
+	@echo "run: $(FUZZ_DIR)/fuzz/fuzz_movie -max_total_time=300 $(FUZZ_DIR)/fuzz-corpus-movie"
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

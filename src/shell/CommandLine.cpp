@@ -22,6 +22,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.TitleDir = value("--title");
         else if (arg == "--script")
             cl.ScriptPath = value("--script");
+        else if (arg == "--movie-info")
+            cl.MovieInfoPath = value("--movie-info");
         else if (arg == "--seed") {
             const std::string v = value("--seed");
             unsigned seed = 0;
@@ -42,6 +44,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 std::string UsageText() {
     return "Usage: sibrena [--title DIR] [--script FILE [--seed N]]\n"
+           "       sibrena --movie-info FILE\n"
            "\n"
            "Plays an interactive educational title: the folder that holds media/defin1.htm.\n"
            "\n"
@@ -49,6 +52,7 @@ std::string UsageText() {
            "  --title DIR    play the title in DIR (default: the folder of this program)\n"
            "  --script FILE  run the driver script FILE headless, on a virtual clock, and exit\n"
            "  --seed N       seed the random generator with N (repeatable runs)\n"
+           "  --movie-info FILE  print what the player makes of a Flash movie and exit\n"
            "  --version      print the version and exit\n"
            "  --help         print this help and exit\n";
 }

@@ -4,8 +4,9 @@
 #include <string>
 
 struct CommandLine {
-    std::string TitleDir;   // --title DIR
-    std::string ScriptPath; // --script FILE
+    std::string TitleDir;      // --title DIR
+    std::string ScriptPath;    // --script FILE
+    std::string MovieInfoPath; // --movie-info FILE: report on a movie and exit
     std::optional<unsigned> Seed;
     bool Help = false;
     bool Version = false;

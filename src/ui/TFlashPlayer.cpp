@@ -1,15 +1,16 @@
 #include "ui/TFlashPlayer.h"
 
+#include "movie/MovieReader.h"
+#include "movie/MovieRenderer.h"
+#include "movie/Playhead.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
 
 #include <QJsonObject>
+#include <QPainter>
 #include <algorithm>
-#include <fstream>
 
 namespace {
-// The header, even of a compressed movie, lies within its first bytes; the rest is not read.
-constexpr std::streamsize kHeaderBytes = 4096;
 
 TFlashPlayer::MovieLocator& Locator() {
     static TFlashPlayer::MovieLocator locator =
@@ -17,15 +18,10 @@ TFlashPlayer::MovieLocator& Locator() {
     return locator;
 }
 
-std::optional<std::string> ReadMovieStart(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(kHeaderBytes, '\0');
-    in.read(bytes.data(), kHeaderBytes);
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
-}
 } // namespace
+
+TFlashPlayer::TFlashPlayer() = default;
+TFlashPlayer::~TFlashPlayer() = default;
 
 void TFlashPlayer::SetMovieLocator(MovieLocator locator) {
     Locator() = std::move(locator);
@@ -33,46 +29,102 @@ void TFlashPlayer::SetMovieLocator(MovieLocator locator) {
 
 void TFlashPlayer::SetMovie(const std::string& path) {
     movie_ = path;
-    header_ = SwfHeader{};
-    playing_ = false;
-    frame_ = 0;
+    data_.reset();
+    renderer_.reset();
     const auto file = Locator()(path);
-    const auto bytes = file ? ReadMovieStart(*file) : std::nullopt;
-    if (const auto h = bytes ? ReadSwfHeader(*bytes) : std::nullopt) header_ = *h;
+    const movie::Limits limits;
+    const auto bytes = file ? movie::ReadMovieFile(*file, limits) : std::nullopt;
+    if (bytes) data_ = movie::ReadMovie(*bytes, limits);
+    if (data_) renderer_ = std::make_unique<movie::MovieRenderer>(data_, limits);
+    drawnFrame_ = -1;
+    Restart(0, false);
+}
+
+int TFlashPlayer::FrameCount() const {
+    return data_ ? data_->FrameCount() : 0;
+}
+
+int64_t TFlashPlayer::TicksSince(int64_t ms) const {
+    if (!data_ || data_->FrameRate <= 0) return 0;
+    const int64_t elapsed = std::max<int64_t>(0, Clock::Instance().NowMs() - ms);
+    return static_cast<int64_t>(elapsed * data_->FrameRate / 1000.0);
+}
+
+void TFlashPlayer::Restart(int frame, bool playing) {
+    frame_ = FrameCount() > 0 ? std::clamp(frame, 0, FrameCount() - 1) : 0;
+    playing_ = playing && FrameCount() > 0;
+    startMs_ = Clock::Instance().NowMs();
+    memoTicks_ = 0;
+    memo_ = Now{frame_, playing_, 0};
+    stoppedAtTick_ = 0;
+}
+
+TFlashPlayer::Now TFlashPlayer::StateNow() const {
+    const int64_t ticks = TicksSince(startMs_);
+    if (!playing_) return Now{frame_, false, ticks};
+    if (ticks > memoTicks_ && memo_.Playing) {
+        const auto a = movie::Advance(data_->Main, {memo_.Frame, true}, ticks - memoTicks_);
+        memo_.Frame = a.State.Frame;
+        memo_.Playing = a.State.Playing;
+        stoppedAtTick_ = memoTicks_ + a.TicksUsed;
+    }
+    memoTicks_ = std::max(memoTicks_, ticks);
+    // Ticks after a stop action are rest, in which sprites go on playing.
+    return Now{memo_.Frame, memo_.Playing, memo_.Playing ? 0 : ticks - stoppedAtTick_};
 }
 
 int TFlashPlayer::CurrentFrame() const {
-    if (header_.FrameCount <= 0) return 0;
-    if (!playing_ || header_.FrameRate <= 0) return frame_;
-    const std::int64_t elapsed = Clock::Instance().NowMs() - playStartMs_;
-    const auto advanced = static_cast<std::int64_t>(elapsed * header_.FrameRate / 1000.0);
-    return static_cast<int>((frame_ + advanced) % header_.FrameCount);
+    return StateNow().Frame;
+}
+
+bool TFlashPlayer::Playing() const {
+    return StateNow().Playing;
 }
 
 void TFlashPlayer::SetFrameNum(int frame) {
-    frame_ = header_.FrameCount > 0 ? std::clamp(frame, 0, header_.FrameCount - 1) : 0;
-    playStartMs_ = Clock::Instance().NowMs();
+    Restart(frame, Playing());
 }
 
 void TFlashPlayer::Play() {
-    if (playing_ || header_.FrameCount <= 0) return;
-    frame_ = CurrentFrame();
-    playStartMs_ = Clock::Instance().NowMs();
-    playing_ = true;
+    const Now now = StateNow();
+    if (now.Playing || FrameCount() <= 0) return;
+    Restart(now.Frame, true);
 }
 
 void TFlashPlayer::Stop() {
-    if (!playing_) return;
-    frame_ = CurrentFrame();
-    playing_ = false;
+    const Now now = StateNow();
+    if (!now.Playing) return;
+    Restart(now.Frame, false);
+}
+
+bool TFlashPlayer::IsAnimating() const {
+    return renderer_ && (Playing() || renderer_->HasMovingSprites());
+}
+
+void TFlashPlayer::PaintBackground(QPainter& painter) {
+    if (!renderer_ || Width <= 0 || Height <= 0) return;
+    const Now now = StateNow();
+    const int64_t rest = renderer_->HasMovingSprites() ? now.RestTicks : 0;
+    if (frameImage_.size() != QSize(Width, Height) || drawnFrame_ != now.Frame ||
+        drawnRest_ != rest) {
+        if (frameImage_.size() != QSize(Width, Height))
+            frameImage_ = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
+        frameImage_.fill(Qt::transparent);
+        QPainter p(&frameImage_);
+        renderer_->DrawInto(p, QRectF(0, 0, Width, Height), now.Frame, rest);
+        drawnFrame_ = now.Frame;
+        drawnRest_ = rest;
+    }
+    painter.drawImage(0, 0, frameImage_);
 }
 
 void TFlashPlayer::Describe(QJsonObject& out) const {
     QJsonObject flash;
     flash["movie"] = QString::fromStdString(Cp1250ToUtf8(movie_));
-    flash["frame"] = CurrentFrame();
-    flash["playing"] = playing_;
-    flash["frames"] = header_.FrameCount;
-    flash["frameRate"] = header_.FrameRate;
+    const Now now = StateNow();
+    flash["frame"] = now.Frame;
+    flash["playing"] = now.Playing;
+    flash["frames"] = FrameCount();
+    flash["frameRate"] = data_ ? data_->FrameRate : 0.0;
     out["flash"] = flash;
 }

@@ -1,23 +1,34 @@
 #pragma once
-// Our host for Flash movies, a windowed, transparent control. It reads the movie's header for
-// the stage size, frame rate and frame count, and while playing advances its current frame at the
-// movie's rate on the program's clock, looping at the end. It paints nothing of the movie.
-// A missing or unreadable movie gives a player with no frames, and no error.
-#include "ui/SwfHeader.h"
+// Our host for Flash movies, a windowed, transparent control. It plays the movie itself with the
+// movie engine (src/movie): while playing, the current frame advances at the movie's rate on the
+// program's clock, loops at the end and stops where a stop action says; the frame is drawn with
+// the stage scaled into the player's box, centred, over whatever lies below (the movie's
+// background colour is not painted). A missing or unreadable movie gives a player with no
+// frames, and no error.
 #include "ui/TWinControl.h"
 
+#include <QImage>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+namespace movie {
+struct Movie;
+class MovieRenderer;
+} // namespace movie
+
 class TFlashPlayer : public TWinControl {
   public:
+    TFlashPlayer();
+    ~TFlashPlayer() override;
+
     // The version number the player reports: major version in the high word.
     static constexpr int kFlashVersion = 10 << 16;
 
     // Where the movie at a path is on disk (the title's name resolution); nothing when there
-    // is no such file. The player reads only the movie's header from it.
+    // is no such file.
     using MovieLocator = std::function<std::optional<std::string>(const std::string& path)>;
     static void SetMovieLocator(MovieLocator locator);
 
@@ -28,19 +39,39 @@ class TFlashPlayer : public TWinControl {
     void SetFrameNum(int frame);
     void Play();
     void Stop();
-    bool Playing() const { return playing_; }
+    bool Playing() const;
     int CurrentFrame() const;
     int FlashVersion() const { return kFlashVersion; }
-    int FrameCount() const { return header_.FrameCount; }
+    int FrameCount() const;
 
-    void PaintBackground(QPainter&) override {}
+    // The movie's frame, drawn only when it differs from the one drawn last.
+    void PaintBackground(QPainter& painter) override;
+    bool IsAnimating() const override;
     void Describe(QJsonObject& out) const override;
     const char* KindName() const override { return "flash"; }
 
   private:
+    struct Now {
+        int Frame = 0;
+        bool Playing = false;
+        int64_t RestTicks = 0; // frame ticks the playhead has rested on Frame
+    };
+    Now StateNow() const;
+    int64_t TicksSince(int64_t ms) const;
+    void Restart(int frame, bool playing);
+
     std::string movie_;
-    SwfHeader header_;
+    std::shared_ptr<const movie::Movie> data_;
+    std::unique_ptr<movie::MovieRenderer> renderer_;
     bool playing_ = false;
-    int frame_ = 0; // the frame when stopped, or when playing began
-    std::int64_t playStartMs_ = 0;
+    int frame_ = 0;       // the frame when stopped, or when playing began
+    int64_t startMs_ = 0; // when playing began, or when the playhead came to rest
+    // Playback worked out up to some tick, so that later questions go on from there.
+    mutable int64_t memoTicks_ = 0;
+    mutable Now memo_;
+    mutable int64_t stoppedAtTick_ = 0; // when a stop action ended playback
+    // The frame drawn last and what it was drawn for.
+    QImage frameImage_;
+    int drawnFrame_ = -1;
+    int64_t drawnRest_ = -1;
 };

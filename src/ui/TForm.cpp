@@ -46,13 +46,12 @@ std::string ShownHint(const TControl* c) {
     return {};
 }
 
-bool AnyAnimating(const TWinControl& parent) {
+void CollectAnimating(const TWinControl& parent, QRegion& region) {
     for (TControl* c : parent.Controls()) {
         if (!c->Visible) continue;
-        if (c->IsAnimating()) return true;
-        if (auto* win = dynamic_cast<TWinControl*>(c); win && AnyAnimating(*win)) return true;
+        if (c->IsAnimating()) region += QRect(c->ClientOrigin(), QSize(c->Width, c->Height));
+        if (auto* win = dynamic_cast<TWinControl*>(c)) CollectAnimating(*win, region);
     }
-    return false;
 }
 } // namespace
 
@@ -268,7 +267,13 @@ QImage TForm::RenderImage() {
 }
 
 bool TForm::HasAnimation() const {
-    return AnyAnimating(*this);
+    return !AnimatedRegion().isEmpty();
+}
+
+QRegion TForm::AnimatedRegion() const {
+    QRegion region;
+    CollectAnimating(*this, region);
+    return region;
 }
 
 void TForm::InvalidateArea(const QRect& clientRect) {

@@ -53,6 +53,9 @@ class TForm : public TWinControl {
     void Render(QPainter& painter);
     QImage RenderImage();
     bool HasAnimation() const;
+    // The window rectangles of the shown controls that animate (a playing movie, a GIF), so
+    // that the window repaints only those.
+    QRegion AnimatedRegion() const;
 
     // Brings a kept picture of the window up to date and returns the area that changed: the
     // old and new rectangles of every control that moved, appeared, vanished, was restacked or

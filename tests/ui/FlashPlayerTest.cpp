@@ -1,54 +1,12 @@
-// The Flash host: movie headers of the three kinds, and frames advancing on the program's clock.
+// The Flash host: frames advancing on the program's clock, stop actions, and the frame drawn.
+#include "movie/SwfBuilder.h"
 #include "support/FixtureFiles.h"
 #include "support/PlayerRun.h"
 #include "ui/Clock.h"
-#include "ui/SwfHeader.h"
 #include "ui/TFlashPlayer.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
-#include <lzma.h>
-
-namespace {
-// The LZMA kind: the plain movie's body, LZMA-compressed, with its properties in the header.
-std::string ToLzmaMovie(const std::string& fws) {
-    const std::string body = fws.substr(8);
-    lzma_options_lzma options;
-    lzma_lzma_preset(&options, 6);
-    lzma_stream s = LZMA_STREAM_INIT;
-    EXPECT_EQ(lzma_alone_encoder(&s, &options), LZMA_OK);
-    std::string out(body.size() + 1024, '\0');
-    s.next_in = reinterpret_cast<const uint8_t*>(body.data());
-    s.avail_in = body.size();
-    s.next_out = reinterpret_cast<uint8_t*>(out.data());
-    s.avail_out = out.size();
-    while (lzma_code(&s, LZMA_FINISH) == LZMA_OK) {
-    }
-    out.resize(out.size() - s.avail_out);
-    lzma_end(&s);
-    // .lzma: 5 bytes of properties, 8 of size, then the stream.
-    const std::string data = out.substr(13);
-    std::string movie = "ZWS" + fws.substr(3, 5);
-    const uint32_t n = static_cast<uint32_t>(data.size());
-    for (int i = 0; i < 4; ++i)
-        movie.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
-    return movie + out.substr(0, 5) + data;
-}
-} // namespace
-
-TEST(SwfHeader, ReadsPlainZlibAndLzmaMovies) {
-    const std::string plain = MakeSwf(550, 400, 24, 300);
-    for (const std::string& movie : {plain, MakeSwf(550, 400, 24, 300, true), ToLzmaMovie(plain)}) {
-        const auto h = ReadSwfHeader(movie);
-        ASSERT_TRUE(h) << movie.substr(0, 3);
-        EXPECT_EQ(h->StageWidth, 550);
-        EXPECT_EQ(h->StageHeight, 400);
-        EXPECT_DOUBLE_EQ(h->FrameRate, 24.0);
-        EXPECT_EQ(h->FrameCount, 300);
-    }
-    EXPECT_FALSE(ReadSwfHeader("GIF89a..."));
-    EXPECT_FALSE(ReadSwfHeader("FWS\x0A"));
-    EXPECT_FALSE(ReadSwfHeader(plain.substr(0, 10))); // cut inside the header
-}
 
 TEST(FlashPlayer, PlaysAtTheMovieRateLoopsAndStops) {
     Clock::Instance().UseVirtual();
@@ -80,6 +38,57 @@ TEST(FlashPlayer, PlaysAtTheMovieRateLoopsAndStops) {
     EXPECT_EQ(none.CurrentFrame(), 0);
     EXPECT_FALSE(none.Playing());
     // The locator above refers to this test's files; later players use the paths as given.
+    TFlashPlayer::SetMovieLocator(
+        [](const std::string& path) -> std::optional<std::string> { return path; });
+}
+
+TEST(FlashPlayer, StopActionsHoldThePlayheadAndTheFrameIsDrawnScaled) {
+    Clock::Instance().UseVirtual();
+    movie::SwfBuilder b(40, 20, 10);
+    b.Background(Qt::black);
+    movie::ShapeWriter s;
+    QPainterPath square;
+    square.addRect(0, 0, 10, 10);
+    s.AddPath(square, s.AddSolidFill(Qt::red), 0);
+    const uint16_t id = b.DefineShape(s);
+    for (int f = 0; f < 8; ++f) {
+        if (f == 0)
+            b.Place(1, id);
+        else
+            b.Move(1, QTransform::fromTranslate(3 * f, 0));
+        if (f == 5) b.Actions({{movie::ActionKind::Stop}});
+        b.ShowFrame();
+    }
+    TitleFixture files;
+    files.Write("s.swf", b.Finish('C').toStdString(), true);
+    TFlashPlayer::SetMovieLocator([&files](const std::string& path) -> std::optional<std::string> {
+        return files.Path(path);
+    });
+    TFlashPlayer player;
+    player.SetMovie("s.swf");
+    player.SetBounds(0, 0, 80, 80);
+    player.Play();
+    Clock::Instance().Advance(1000);
+    EXPECT_EQ(player.CurrentFrame(), 5); // the stop action on frame 5
+    EXPECT_FALSE(player.Playing());
+    player.Play(); // goes on from there, and loops to frame 0
+    Clock::Instance().Advance(300);
+    EXPECT_EQ(player.CurrentFrame(), 0);
+    EXPECT_TRUE(player.Playing());
+    player.SetFrameNum(2); // a jump while playing keeps playing
+    EXPECT_TRUE(player.Playing());
+    player.Stop();
+
+    // The 40 x 20 stage in an 80 x 80 box: twice the size, centred (y from 20 to 60); the
+    // movie's black background is not painted.
+    QImage image(80, 80, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    player.Paint(p);
+    p.end();
+    EXPECT_EQ(image.pixelColor(2 * 6 + 5, 30), QColor(Qt::red)); // frame 2: x = 6
+    EXPECT_EQ(image.pixelColor(2, 30), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(20, 10), QColor(Qt::white));
     TFlashPlayer::SetMovieLocator(
         [](const std::string& path) -> std::optional<std::string> { return path; });
 }

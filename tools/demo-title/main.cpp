@@ -5,9 +5,9 @@
 //
 // SOURCE_DIR is the repository's demo/ folder, TITLE_DIR the folder the player runs from.
 #include "Controls.h"
+#include "Films.h"
 #include "Pages.h"
 #include "SourceCopy.h"
-#include "SwfWriter.h"
 #include "TitleDir.h"
 #include "Worksheet.h"
 
@@ -32,19 +32,7 @@ int main(int argc, char** argv) {
         WriteControls(title);
         WritePages(title);
 
-        QDir().mkpath(title.Path("media"));
-        SwfMovie film;
-        film.frameCount = 520; // the chapter labels appear up to frame 458
-        film.compressed = true;
-        WriteSwf(title.Path("media/film.swf"), film);
-        SwfMovie drop;
-        drop.width = 120;
-        drop.height = 120;
-        drop.frameRate = 12;
-        drop.frameCount = 24;
-        drop.background = QColor(232, 244, 250);
-        drop.shape = QColor(40, 130, 200);
-        WriteSwf(title.Path("media/kapka.swf"), drop);
+        WriteFilms(title);
         QDir().mkpath(title.Path("dokumenty"));
         WriteWorksheet(title.Path("dokumenty/reka.pdf"));
 

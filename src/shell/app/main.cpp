@@ -1,6 +1,8 @@
 // Program entry: the player in a real window, or headless under a driver script.
 #include "MainWindow.h"
 #include "driver/ScriptDriver.h"
+#include "movie/MovieInfo.h"
+#include "movie/MovieReader.h"
 #include "shell/AppDir.h"
 #include "shell/CommandLine.h"
 #include "shell/StartUp.h"
@@ -28,6 +30,16 @@ int RunHeadless(const CommandLine& cl) {
     const int code = RunScriptFile(form, host, cl.ScriptPath);
     SetWindowHost(nullptr);
     return code;
+}
+
+int PrintMovieInfo(const std::string& path) {
+    const auto bytes = movie::ReadMovieFile(path);
+    if (!bytes) {
+        std::fprintf(stderr, "sibrena: cannot read %s\n", path.c_str());
+        return 1;
+    }
+    std::fputs(movie::MovieInfoText(path, *bytes).c_str(), stdout);
+    return 0;
 }
 
 int RunWindow(const CommandLine& cl) {
@@ -58,6 +70,7 @@ int main(int argc, char** argv) {
         std::printf("sibrena %s\n", SIBRENA_VERSION);
         return 0;
     }
+    if (!cl.MovieInfoPath.empty()) return PrintMovieInfo(cl.MovieInfoPath);
     // The driver never shows a window; it needs no display.
     if (!cl.ScriptPath.empty() && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

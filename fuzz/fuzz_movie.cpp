@@ -1,0 +1,52 @@
+// Arbitrary bytes as a Flash movie: the reader (all three kinds of file, every tag it knows),
+// the playhead and the renderer drawing a few frames. Crashes, hangs, sanitizer reports and
+// broken invariants are findings; a movie that reads as nothing is not.
+#include "movie/MovieReader.h"
+#include "movie/MovieRenderer.h"
+#include "movie/Playhead.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+// Small enough to keep every input fast; large enough for every structure.
+movie::Limits FuzzLimits() {
+    movie::Limits l;
+    l.MaxMovieBytes = 1u << 20;
+    l.MaxLzmaMemory = 16u << 20;
+    l.MaxBitmapPixels = 1u << 18;
+    l.MaxCharacters = 512;
+    l.MaxFrames = 2000;
+    return l;
+}
+
+void Check(bool invariant) {
+    if (!invariant) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const movie::Limits limits = FuzzLimits();
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto m = movie::ReadMovie(bytes, limits);
+    if (!m) return 0;
+    Check(m->FrameCount() <= limits.MaxFrames);
+    Check(m->Dictionary.size() <= limits.MaxCharacters);
+
+    const auto a = movie::Advance(m->Main, {0, true}, 100000);
+    Check(m->FrameCount() == 0 || (a.State.Frame >= 0 && a.State.Frame < m->FrameCount()));
+
+    static QImage image(64, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    movie::MovieRenderer r(m, limits);
+    const int last = std::max(0, m->FrameCount() - 1);
+    for (int frame : {0, last / 2, last, 1})
+        r.DrawInto(p, QRectF(0, 0, 64, 48), frame, 7);
+    return 0;
+}

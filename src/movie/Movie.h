@@ -1,0 +1,158 @@
+#pragma once
+// What the movie reader makes of a Flash movie: the header, a dictionary of characters (shapes,
+// bitmaps, sprites) and the display-list tags of every frame. Everything is in twips (1/20 px)
+// as the file has it; the player maps the stage to pixels.
+#include <QBrush>
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QTransform>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace movie {
+
+// Bounds on what a movie may cost; a movie past them is read as far as they allow.
+struct Limits {
+    size_t MaxFileBytes = 64u << 20;      // the file as stored
+    size_t MaxMovieBytes = 64u << 20;     // the movie after decompression
+    uint64_t MaxLzmaMemory = 64u << 20;   // the LZMA decoder's dictionary and state
+    size_t MaxCharacters = 16384;         // entries of the dictionary
+    uint64_t MaxBitmapPixels = 32u << 20; // all bitmaps together (4 bytes each)
+    int MaxFrames = 65535;                // per timeline
+    int MaxSpriteNesting = 16;            // sprites inside sprites, when drawn
+};
+
+struct TwipRect {
+    int32_t XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    int Width() const { return XMax - XMin; }
+    int Height() const { return YMax - YMin; }
+};
+
+// Colour transform: each channel c becomes c * Mul + Add, clamped to 0..255.
+struct ColorTransform {
+    float Mul[4] = {1, 1, 1, 1}; // red, green, blue, alpha
+    float Add[4] = {0, 0, 0, 0};
+    bool IsIdentity() const;
+    QColor Apply(QColor colour) const;
+    QRgb ApplyPremultiplied(QRgb pixel) const;
+    // This transform applied after the inner one.
+    ColorTransform After(const ColorTransform& inner) const;
+};
+
+enum class ActionKind { Play, Stop, NextFrame, PreviousFrame, GotoFrame, GotoLabel };
+struct Action {
+    Action() = default;
+    Action(ActionKind kind, int frame = 0, std::string label = {})
+        : Kind(kind), Frame(frame), Label(std::move(label)) {}
+    ActionKind Kind = ActionKind::Stop;
+    int Frame = 0;     // GotoFrame, from 0
+    std::string Label; // GotoLabel
+};
+
+struct PlaceTag {
+    uint16_t Depth = 0;
+    bool Move = false; // modifies the character already at the depth
+    std::optional<uint16_t> Character;
+    std::optional<QTransform> Matrix;
+    std::optional<ColorTransform> CxForm;
+    std::optional<uint16_t> ClipDepth;
+    std::optional<uint16_t> Ratio;
+};
+struct RemoveTag {
+    uint16_t Depth = 0;
+};
+using DisplayTag = std::variant<PlaceTag, RemoveTag>;
+
+struct Frame {
+    std::vector<DisplayTag> Display;
+    std::vector<Action> Actions;
+};
+
+struct Timeline {
+    std::vector<Frame> Frames;
+    std::map<std::string, int> Labels; // lowercased label to frame
+    bool HasActions = false;
+    int FrameCount() const { return static_cast<int>(Frames.size()); }
+    // The frame of a label (case-insensitive), or -1.
+    int FrameOfLabel(const std::string& label) const;
+};
+
+struct Gradient {
+    QGradientStops Stops;
+    int Spread = 0; // 0 pad, 1 reflect, 2 repeat
+    double Focal = 0;
+};
+
+struct FillStyle {
+    enum Kind { Solid, Linear, Radial, Bitmap } Type = Solid;
+    QColor Color;
+    QTransform Matrix; // gradient square or bitmap pixels to shape space
+    Gradient Grad;
+    uint16_t BitmapId = 0;
+    bool Repeat = true;
+    bool Smooth = true;
+};
+
+struct LineStyle {
+    double Width = 20; // twips
+    QColor Color;
+};
+
+// One group of styles with the paths drawn in them; a shape changes groups when it brings new
+// style arrays. Paths are indexed like the styles.
+struct ShapeLayer {
+    std::vector<FillStyle> Fills;
+    std::vector<LineStyle> Lines;
+    std::vector<QPainterPath> FillPaths;
+    std::vector<QPainterPath> LinePaths;
+};
+
+struct Shape {
+    TwipRect Bounds;
+    std::vector<ShapeLayer> Layers;
+};
+
+struct Bitmap {
+    QImage Image; // ARGB32 premultiplied
+};
+
+struct Sprite {
+    movie::Timeline Timeline;
+};
+
+using Character = std::variant<Shape, Bitmap, Sprite>;
+
+struct Movie {
+    char Compression = 'F'; // 'F' plain, 'C' zlib, 'Z' LZMA
+    int Version = 0;
+    uint32_t DeclaredLength = 0; // what the header says the movie is
+    TwipRect Stage;
+    double FrameRate = 0;
+    int DeclaredFrames = 0;
+    std::optional<QColor> Background;
+    Timeline Main;
+    std::unordered_map<uint16_t, std::shared_ptr<const Character>> Dictionary;
+    // Every tag code met, with its count, and the codes the player does not act on.
+    std::map<int, int> TagCounts;
+    std::map<int, int> SkippedTags;
+    std::map<int, int> SkippedActions; // action codes beyond the simple ones
+    // A movie of the script generation that needs a script engine: only its first frame shows.
+    bool NeedsScript = false;
+    // Why reading stopped early or left parts out, for authors (empty when all was sound).
+    std::vector<std::string> Problems;
+
+    int FrameCount() const { return Main.FrameCount(); }
+    const Character* Find(uint16_t id) const;
+};
+
+// The name of a tag code ("DefineShape3"), or "Tag N".
+std::string TagName(int code);
+
+} // namespace movie

@@ -1,0 +1,60 @@
+#include "movie/MovieInfo.h"
+
+#include "movie/MovieReader.h"
+
+#include <cstdio>
+
+namespace movie {
+namespace {
+
+std::string Format(const char* format, double a, double b = 0) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+const char* CompressionName(char c) {
+    return c == 'C' ? "CWS (zlib)" : c == 'Z' ? "ZWS (LZMA)" : "FWS (uncompressed)";
+}
+
+std::string ActionName(int code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "action 0x%02X", code);
+    return text;
+}
+
+} // namespace
+
+std::string MovieInfoText(const std::string& name, std::string_view file) {
+    std::string out = "movie: " + name + "\n";
+    const auto m = ReadMovie(file);
+    if (!m) return out + "not a Flash movie (no FWS, CWS or ZWS header)\n";
+    out += std::string("format: ") + CompressionName(m->Compression) + ", version " +
+           std::to_string(m->Version) + "\n";
+    out += Format("stage: %g x %g px\n", m->Stage.Width() / 20.0, m->Stage.Height() / 20.0);
+    out += Format("rate: %g frames per second\n", m->FrameRate);
+    out += "frames: " + std::to_string(m->FrameCount()) + " (the header says " +
+           std::to_string(m->DeclaredFrames) + ")\n";
+    out += "characters: " + std::to_string(m->Dictionary.size()) + "\n";
+    out += "tags used:\n";
+    for (const auto& [code, count] : m->TagCounts) {
+        const bool skipped = m->SkippedTags.count(code) != 0;
+        char line[96];
+        std::snprintf(line, sizeof line, "  %-28s %6d%s\n", TagName(code).c_str(), count,
+                      skipped ? "  skipped" : "");
+        out += line;
+    }
+    if (!m->SkippedActions.empty()) {
+        out += "actions skipped:\n";
+        for (const auto& [code, count] : m->SkippedActions)
+            out += "  " + ActionName(code) + " x " + std::to_string(count) + "\n";
+    }
+    if (m->NeedsScript)
+        out += "script: the movie needs a script engine (ActionScript 3); only its first "
+               "frame's shapes are shown\n";
+    for (const std::string& problem : m->Problems)
+        out += "problem: " + problem + "\n";
+    return out;
+}
+
+} // namespace movie

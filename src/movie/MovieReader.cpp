@@ -1,0 +1,293 @@
+#include "movie/MovieReader.h"
+
+#include "movie/BitmapReader.h"
+#include "movie/ShapeReader.h"
+#include "movie/SwfStream.h"
+#include "movie/Unpack.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace movie {
+namespace {
+
+enum Tag : int {
+    kEnd = 0,
+    kShowFrame = 1,
+    kDefineShape = 2,
+    kPlaceObject = 4,
+    kRemoveObject = 5,
+    kDefineBits = 6,
+    kJpegTables = 8,
+    kSetBackgroundColor = 9,
+    kDoAction = 12,
+    kDefineBitsLossless = 20,
+    kDefineBitsJpeg2 = 21,
+    kDefineShape2 = 22,
+    kPlaceObject2 = 26,
+    kRemoveObject2 = 28,
+    kDefineShape3 = 32,
+    kDefineBitsJpeg3 = 35,
+    kDefineBitsLossless2 = 36,
+    kDefineSprite = 39,
+    kFrameLabel = 43,
+    kFileAttributes = 69,
+    kPlaceObject3 = 70,
+    kDoAbc = 72,
+    kDoAbc2 = 82,
+    kDefineShape4 = 83,
+};
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+PlaceTag ReadPlace(int code, std::string_view body) {
+    SwfStream in(body);
+    PlaceTag p;
+    if (code == kPlaceObject) {
+        p.Character = in.U16();
+        p.Depth = in.U16();
+        p.Matrix = in.Matrix();
+        if (in.Ok() && !in.AtEnd()) p.CxForm = in.CxForm(false);
+        return p;
+    }
+    const uint8_t flags = in.U8();
+    const uint8_t flags2 = code == kPlaceObject3 ? in.U8() : 0;
+    p.Depth = in.U16();
+    p.Move = flags & 0x01;
+    if (flags2 & 0x08 || ((flags2 & 0x10) && (flags & 0x02))) in.String(); // class name
+    if (flags & 0x02) p.Character = in.U16();
+    if (flags & 0x04) p.Matrix = in.Matrix();
+    if (flags & 0x08) p.CxForm = in.CxForm(true);
+    if (flags & 0x10) p.Ratio = in.U16();
+    if (flags & 0x20) in.String(); // instance name
+    if (flags & 0x40) p.ClipDepth = in.U16();
+    // Filters, blend modes and clip actions that follow are not drawn.
+    return p;
+}
+
+class Reader {
+  public:
+    Reader(Movie& movie, const Limits& limits)
+        : m_(movie), limits_(limits), pixelBudget_(limits.MaxBitmapPixels) {}
+
+    // Reads tags into a timeline; definitions only when main is set (sprites hold none).
+    void ReadTags(SwfStream& in, Timeline& timeline, bool main) {
+        Frame frame;
+        bool frameUsed = false;
+        while (!in.AtEnd()) {
+            const size_t start = in.Pos();
+            const uint16_t head = in.U16();
+            const int code = head >> 6;
+            uint32_t length = head & 0x3F;
+            if (length == 0x3F) length = in.U32();
+            if (!in.Ok() || length > in.Remaining()) {
+                Problem("a tag at byte " + std::to_string(start + 8) + " runs past the end");
+                break;
+            }
+            const std::string_view body = in.Bytes(length);
+            ++m_.TagCounts[code];
+            if (code == kEnd) break;
+            if (code == kShowFrame) {
+                if (timeline.FrameCount() >= limits_.MaxFrames) {
+                    Problem("more frames than allowed");
+                    return;
+                }
+                timeline.Frames.push_back(std::move(frame));
+                frame = Frame{};
+                frameUsed = false;
+                continue;
+            }
+            if (ReadControlTag(code, body, timeline, frame)) {
+                frameUsed = true;
+            } else if (!main || !ReadDefinition(code, body)) {
+                ++m_.SkippedTags[code];
+            }
+        }
+        // A last frame without its ShowFrame still shows.
+        if (frameUsed && timeline.FrameCount() < limits_.MaxFrames)
+            timeline.Frames.push_back(std::move(frame));
+    }
+
+  private:
+    void Problem(std::string text) {
+        if (m_.Problems.size() < 20) m_.Problems.push_back(std::move(text));
+    }
+
+    bool ReadControlTag(int code, std::string_view body, Timeline& timeline, Frame& frame) {
+        switch (code) {
+        case kPlaceObject:
+        case kPlaceObject2:
+        case kPlaceObject3:
+            frame.Display.push_back(ReadPlace(code, body));
+            return true;
+        case kRemoveObject:
+        case kRemoveObject2: {
+            SwfStream in(body);
+            if (code == kRemoveObject) in.U16();
+            frame.Display.push_back(RemoveTag{in.U16()});
+            return true;
+        }
+        case kFrameLabel: {
+            SwfStream in(body);
+            const std::string label = in.String();
+            if (in.Ok()) timeline.Labels.emplace(Lower(label), timeline.FrameCount());
+            return true;
+        }
+        case kDoAction:
+            ReadActions(body, frame);
+            timeline.HasActions = timeline.HasActions || !frame.Actions.empty();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void ReadActions(std::string_view body, Frame& frame) {
+        SwfStream in(body);
+        while (in.Ok() && !in.AtEnd()) {
+            const int code = in.U8();
+            if (code == 0) break;
+            std::string_view data;
+            if (code >= 0x80) data = in.Bytes(in.U16());
+            if (!in.Ok()) break;
+            SwfStream args(data);
+            Action a;
+            switch (code) {
+            case 0x04:
+                a.Kind = ActionKind::NextFrame;
+                break;
+            case 0x05:
+                a.Kind = ActionKind::PreviousFrame;
+                break;
+            case 0x06:
+                a.Kind = ActionKind::Play;
+                break;
+            case 0x07:
+                a.Kind = ActionKind::Stop;
+                break;
+            case 0x81:
+                a.Kind = ActionKind::GotoFrame;
+                a.Frame = args.U16();
+                break;
+            case 0x8C:
+                a.Kind = ActionKind::GotoLabel;
+                a.Label = args.String();
+                break;
+            default:
+                ++m_.SkippedActions[code];
+                continue;
+            }
+            if (args.Ok()) frame.Actions.push_back(std::move(a));
+        }
+    }
+
+    // True when the tag is a definition the player uses.
+    bool ReadDefinition(int code, std::string_view body) {
+        SwfStream in(body);
+        switch (code) {
+        case kSetBackgroundColor:
+            m_.Background = in.Rgb();
+            return true;
+        case kFileAttributes:
+            if (in.U8() & 0x08) m_.NeedsScript = true;
+            return true;
+        case kJpegTables:
+            jpegTables_ = std::string(body);
+            return true;
+        case kDoAbc:
+        case kDoAbc2:
+            m_.NeedsScript = true;
+            return false; // listed as skipped: no script engine
+        case kDefineShape:
+        case kDefineShape2:
+        case kDefineShape3:
+        case kDefineShape4: {
+            const uint16_t id = in.U16();
+            const int version = code == kDefineShape    ? 1
+                                : code == kDefineShape2 ? 2
+                                : code == kDefineShape3 ? 3
+                                                        : 4;
+            Define(id, Character(ReadShape(in, version)));
+            return true;
+        }
+        case kDefineBits:
+        case kDefineBitsJpeg2:
+        case kDefineBitsJpeg3: {
+            const uint16_t id = in.U16();
+            QImage image = ReadJpegBitmap(code, in.Rest(), jpegTables_, pixelBudget_);
+            if (image.isNull()) Problem("bitmap " + std::to_string(id) + " cannot be decoded");
+            Define(id, Character(Bitmap{std::move(image)}));
+            return true;
+        }
+        case kDefineBitsLossless:
+        case kDefineBitsLossless2: {
+            const uint16_t id = in.U16();
+            QImage image = ReadLosslessBitmap(code, in.Rest(), pixelBudget_);
+            if (image.isNull()) Problem("bitmap " + std::to_string(id) + " cannot be decoded");
+            Define(id, Character(Bitmap{std::move(image)}));
+            return true;
+        }
+        case kDefineSprite: {
+            const uint16_t id = in.U16();
+            in.U16(); // the frame count is what the sprite's own ShowFrame tags say
+            Sprite sprite;
+            ReadTags(in, sprite.Timeline, false);
+            Define(id, Character(std::move(sprite)));
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    void Define(uint16_t id, Character c) {
+        if (m_.Dictionary.count(id)) return; // the first definition of an id holds
+        if (m_.Dictionary.size() >= limits_.MaxCharacters) {
+            Problem("more characters than allowed");
+            return;
+        }
+        m_.Dictionary.emplace(id, std::make_shared<const Character>(std::move(c)));
+    }
+
+    Movie& m_;
+    const Limits& limits_;
+    uint64_t pixelBudget_;
+    std::string jpegTables_;
+};
+
+} // namespace
+
+std::shared_ptr<const Movie> ReadMovie(std::string_view file, const Limits& limits) {
+    const auto unpacked = Unpack(file, limits);
+    if (!unpacked) return nullptr;
+    SwfStream in(unpacked->Body);
+    auto movie = std::make_shared<Movie>();
+    movie->Compression = unpacked->Compression;
+    movie->Version = unpacked->Version;
+    movie->DeclaredLength = unpacked->DeclaredLength;
+    movie->Stage = in.Rect();
+    const uint16_t rate = in.U16();
+    movie->FrameRate = (rate >> 8) + (rate & 0xFF) / 256.0;
+    movie->DeclaredFrames = in.U16();
+    if (!in.Ok()) return nullptr;
+    if (!unpacked->Problem.empty()) movie->Problems.push_back(unpacked->Problem);
+    Reader(*movie, limits).ReadTags(in, movie->Main, true);
+    return movie;
+}
+
+std::optional<std::string> ReadMovieFile(const std::string& path, const Limits& limits) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    char buffer[64 * 1024];
+    while (bytes.size() < limits.MaxFileBytes && in.read(buffer, sizeof buffer).gcount() > 0)
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+    if (bytes.size() > limits.MaxFileBytes) bytes.resize(limits.MaxFileBytes);
+    return bytes;
+}
+
+} // namespace movie

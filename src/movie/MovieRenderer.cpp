@@ -1,0 +1,287 @@
+#include "movie/MovieRenderer.h"
+
+#include "movie/Playhead.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace movie {
+namespace {
+
+constexpr int kKeyframeEvery = 32;
+constexpr size_t kMaxKeyframeEntries = 200000; // instances kept in cached keyframes
+constexpr size_t kMaxSpriteLists = 256;
+// Instances drawn per frame at most: sprites placing sprites could otherwise multiply.
+constexpr int kMaxDrawsPerFrame = 50000;
+constexpr double kGradientHalf = 16384; // the gradient square, in its own units
+
+QGradientStops Transformed(const QGradientStops& stops, const ColorTransform& cx) {
+    QGradientStops out;
+    for (const auto& [at, colour] : stops)
+        out.append({at, cx.Apply(colour)});
+    return out;
+}
+
+QBrush GradientBrush(const FillStyle& f, const ColorTransform& cx) {
+    QGradient::Spread spread = f.Grad.Spread == 1   ? QGradient::ReflectSpread
+                               : f.Grad.Spread == 2 ? QGradient::RepeatSpread
+                                                    : QGradient::PadSpread;
+    QBrush brush;
+    if (f.Type == FillStyle::Linear) {
+        QLinearGradient g(-kGradientHalf, 0, kGradientHalf, 0);
+        g.setStops(Transformed(f.Grad.Stops, cx));
+        g.setSpread(spread);
+        brush = QBrush(g);
+    } else {
+        QRadialGradient g(QPointF(0, 0), kGradientHalf, QPointF(f.Grad.Focal * kGradientHalf, 0));
+        g.setStops(Transformed(f.Grad.Stops, cx));
+        g.setSpread(spread);
+        brush = QBrush(g);
+    }
+    brush.setTransform(f.Matrix);
+    return brush;
+}
+
+} // namespace
+
+MovieRenderer::MovieRenderer(std::shared_ptr<const Movie> movie, const Limits& limits)
+    : movie_(std::move(movie)), limits_(limits) {
+    for (const auto& [id, c] : movie_->Dictionary) {
+        if (const auto* s = std::get_if<Sprite>(c.get()); s && s->Timeline.FrameCount() > 1)
+            movingSprites_ = true;
+    }
+}
+
+void MovieRenderer::Apply(DisplayList& list, const Frame& frame, int index) {
+    for (const DisplayTag& tag : frame.Display) {
+        if (const auto* r = std::get_if<RemoveTag>(&tag)) {
+            list.erase(r->Depth);
+            continue;
+        }
+        const auto& place = std::get<PlaceTag>(tag);
+        auto it = list.find(place.Depth);
+        if (place.Move) {
+            if (it == list.end()) continue; // nothing to modify
+        } else {
+            if (!place.Character) continue; // a new placement needs its character
+            it = list.insert_or_assign(place.Depth, Instance{}).first;
+            it->second.PlacedFrame = index;
+        }
+        Instance& inst = it->second;
+        if (place.Character && *place.Character != inst.Character) {
+            if (place.Move) inst.PlacedFrame = index;
+            inst.Character = *place.Character;
+        }
+        if (place.Matrix) inst.Matrix = *place.Matrix;
+        if (place.CxForm) inst.CxForm = *place.CxForm;
+        if (place.ClipDepth) inst.ClipDepth = *place.ClipDepth;
+    }
+}
+
+const MovieRenderer::DisplayList& MovieRenderer::ListAt(int frame) {
+    const auto& frames = movie_->Main.Frames;
+    if (frames.empty()) {
+        current_.clear();
+        currentFrame_ = -1;
+        return current_;
+    }
+    frame = std::clamp(frame, 0, static_cast<int>(frames.size()) - 1);
+    if (currentFrame_ > frame) {
+        auto it = keyframes_.upper_bound(frame);
+        if (it == keyframes_.begin()) {
+            current_.clear();
+            currentFrame_ = -1;
+        } else {
+            --it;
+            current_ = it->second;
+            currentFrame_ = it->first;
+        }
+    }
+    while (currentFrame_ < frame) {
+        ++currentFrame_;
+        Apply(current_, frames[currentFrame_], currentFrame_);
+        if (currentFrame_ % kKeyframeEvery == 0 && !keyframes_.count(currentFrame_) &&
+            keyframeEntries_ + current_.size() <= kMaxKeyframeEntries) {
+            keyframes_.emplace(currentFrame_, current_);
+            keyframeEntries_ += current_.size();
+        }
+    }
+    return current_;
+}
+
+const MovieRenderer::DisplayList& MovieRenderer::SpriteListAt(uint16_t id, const Timeline& timeline,
+                                                              int frame) {
+    const auto key = std::make_pair(id, frame);
+    if (auto it = spriteLists_.find(key); it != spriteLists_.end()) return it->second;
+    if (spriteLists_.size() >= kMaxSpriteLists) spriteLists_.clear();
+    DisplayList list;
+    for (int i = 0; i <= frame && i < timeline.FrameCount(); ++i)
+        Apply(list, timeline.Frames[i], i);
+    return spriteLists_.emplace(key, std::move(list)).first->second;
+}
+
+void MovieRenderer::Draw(QPainter& p, int frame, int64_t restTicks) {
+    if (movie_->NeedsScript) {
+        // Without a script engine only the first frame is known to be right.
+        frame = 0;
+        restTicks = 0;
+    }
+    drawBudget_ = kMaxDrawsPerFrame;
+    // The list is copied: drawing sprites must not disturb the main timeline's cache.
+    const DisplayList list = ListAt(frame);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    DrawList(p, list, ColorTransform{}, std::clamp(frame, 0, std::max(0, movie_->FrameCount() - 1)),
+             restTicks, 0);
+    p.restore();
+}
+
+void MovieRenderer::DrawInto(QPainter& p, const QRectF& box, int frame, int64_t restTicks) {
+    const TwipRect& stage = movie_->Stage;
+    if (stage.Width() <= 0 || stage.Height() <= 0 || box.isEmpty()) return;
+    const double scale = std::min(box.width() / stage.Width(), box.height() / stage.Height());
+    const double w = stage.Width() * scale, h = stage.Height() * scale;
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+    p.translate(box.x() + (box.width() - w) / 2, box.y() + (box.height() - h) / 2);
+    p.scale(scale, scale);
+    p.translate(-stage.XMin, -stage.YMin);
+    Draw(p, frame, restTicks);
+    p.restore();
+}
+
+void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx,
+                             int listFrame, int64_t rest, int nesting) {
+    std::vector<int> clips; // the depths up to which each open mask applies
+    for (const auto& [depth, inst] : list) {
+        while (!clips.empty() && depth > clips.back()) {
+            p.restore();
+            clips.pop_back();
+        }
+        if (inst.ClipDepth > 0) {
+            if (inst.ClipDepth <= depth) continue; // masks nothing
+            const QPainterPath clip = ClipPath(inst, listFrame, rest, nesting);
+            p.save();
+            p.setClipPath(clip, Qt::IntersectClip);
+            clips.push_back(inst.ClipDepth);
+            continue;
+        }
+        DrawInstance(p, inst, cx, listFrame, rest, nesting);
+    }
+    for (size_t i = 0; i < clips.size(); ++i)
+        p.restore();
+}
+
+void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx,
+                                 int listFrame, int64_t rest, int nesting) {
+    if (--drawBudget_ < 0) return;
+    const Character* c = movie_->Find(inst.Character);
+    if (!c) return;
+    const ColorTransform effective = cx.After(inst.CxForm);
+    p.save();
+    p.setWorldTransform(inst.Matrix, true);
+    if (const auto* shape = std::get_if<Shape>(c)) {
+        DrawShape(p, *shape, effective);
+    } else if (std::holds_alternative<Bitmap>(*c)) {
+        p.scale(20, 20); // a placed bitmap is one twip-scaled pixel per pixel
+        p.drawImage(0, 0, Transformed(inst.Character, effective));
+    } else if (const auto* sprite = std::get_if<Sprite>(c)) {
+        if (nesting < limits_.MaxSpriteNesting) {
+            const Timeline& tl = sprite->Timeline;
+            const int64_t steps = std::max(0, listFrame - inst.PlacedFrame) + rest;
+            const Advanced a = Advance(tl, EnterFrame(tl, {0, true}), steps);
+            const DisplayList list = SpriteListAt(inst.Character, tl, a.State.Frame);
+            DrawList(p, list, effective, a.State.Frame, steps - a.TicksUsed, nesting + 1);
+        }
+    }
+    p.restore();
+}
+
+void MovieRenderer::DrawShape(QPainter& p, const Shape& shape, const ColorTransform& cx) {
+    const double pixelsPerTwip = std::sqrt(std::abs(p.worldTransform().determinant()));
+    for (const ShapeLayer& layer : shape.Layers) {
+        for (size_t i = 0; i < layer.Fills.size() && i < layer.FillPaths.size(); ++i) {
+            const QPainterPath& path = layer.FillPaths[i];
+            if (path.isEmpty()) continue;
+            const FillStyle& f = layer.Fills[i];
+            if (f.Type == FillStyle::Solid) {
+                p.fillPath(path, cx.Apply(f.Color));
+            } else if (f.Type != FillStyle::Bitmap) {
+                p.fillPath(path, GradientBrush(f, cx));
+            } else {
+                const QImage image = Transformed(f.BitmapId, cx);
+                if (image.isNull()) continue;
+                p.setRenderHint(QPainter::SmoothPixmapTransform, f.Smooth);
+                if (f.Repeat) {
+                    QBrush brush(image);
+                    brush.setTransform(f.Matrix);
+                    p.fillPath(path, brush);
+                } else {
+                    p.save();
+                    p.setClipPath(path, Qt::IntersectClip);
+                    p.setWorldTransform(f.Matrix, true);
+                    p.drawImage(0, 0, image);
+                    p.restore();
+                }
+                p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            }
+        }
+        for (size_t i = 0; i < layer.Lines.size() && i < layer.LinePaths.size(); ++i) {
+            const QPainterPath& path = layer.LinePaths[i];
+            if (path.isEmpty()) continue;
+            const LineStyle& l = layer.Lines[i];
+            QPen pen(cx.Apply(l.Color));
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            // Strokes thinner than a pixel are drawn one pixel wide, as hairlines.
+            if (l.Width * pixelsPerTwip < 1) {
+                pen.setCosmetic(true);
+                pen.setWidthF(1);
+            } else {
+                pen.setWidthF(l.Width);
+            }
+            p.strokePath(path, pen);
+        }
+    }
+}
+
+QPainterPath MovieRenderer::ClipPath(const Instance& inst, int listFrame, int64_t rest,
+                                     int nesting) {
+    QPainterPath out;
+    const Character* c = movie_->Find(inst.Character);
+    if (!c || --drawBudget_ < 0) return out;
+    if (const auto* shape = std::get_if<Shape>(c)) {
+        for (const ShapeLayer& layer : shape->Layers)
+            for (const QPainterPath& path : layer.FillPaths)
+                out.addPath(path);
+    } else if (const auto* sprite = std::get_if<Sprite>(c);
+               sprite && nesting < limits_.MaxSpriteNesting) {
+        const Timeline& tl = sprite->Timeline;
+        const int64_t steps = std::max(0, listFrame - inst.PlacedFrame) + rest;
+        const Advanced a = Advance(tl, EnterFrame(tl, {0, true}), steps);
+        const DisplayList list = SpriteListAt(inst.Character, tl, a.State.Frame);
+        for (const auto& [depth, child] : list)
+            out.addPath(ClipPath(child, a.State.Frame, steps - a.TicksUsed, nesting + 1));
+    } else if (const auto* bitmap = std::get_if<Bitmap>(c)) {
+        out.addRect(0, 0, bitmap->Image.width() * 20.0, bitmap->Image.height() * 20.0);
+    }
+    return inst.Matrix.map(out);
+}
+
+QImage MovieRenderer::Transformed(uint16_t bitmapId, const ColorTransform& cx) {
+    const Character* c = movie_->Find(bitmapId);
+    const auto* bitmap = c ? std::get_if<Bitmap>(c) : nullptr;
+    if (!bitmap) return {};
+    if (cx.IsIdentity()) return bitmap->Image;
+    QImage out = bitmap->Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = cx.ApplyPremultiplied(line[x]);
+    }
+    return out;
+}
+
+} // namespace movie

@@ -1,0 +1,59 @@
+#pragma once
+// Draws frames of a movie with Qt's painter. It keeps the main timeline's display list by depth
+// and moves it forward tag by tag; going back replays the tags from the start, or from the
+// nearest cached keyframe, so any frame can be reached. Sprites play their own timelines.
+#include "movie/Movie.h"
+
+#include <QPainter>
+#include <map>
+#include <memory>
+
+namespace movie {
+
+class MovieRenderer {
+  public:
+    explicit MovieRenderer(std::shared_ptr<const Movie> movie, const Limits& limits = {});
+
+    // Draws a frame of the main timeline; the painter maps the movie's twips to the target.
+    // restTicks is how long the main timeline has rested on this frame (its sprites go on).
+    // The movie's background colour is not drawn.
+    void Draw(QPainter& painter, int frame, int64_t restTicks);
+    // Draws the stage scaled into a box, keeping its aspect, centred.
+    void DrawInto(QPainter& painter, const QRectF& box, int frame, int64_t restTicks);
+    // True when a sprite of the movie has a timeline of its own that moves.
+    bool HasMovingSprites() const { return movingSprites_; }
+
+    struct Instance {
+        uint16_t Character = 0;
+        QTransform Matrix;
+        ColorTransform CxForm;
+        int ClipDepth = 0;
+        int PlacedFrame = 0; // the frame of its timeline where it came
+    };
+    using DisplayList = std::map<uint16_t, Instance>;
+    // The main timeline's display list at a frame.
+    const DisplayList& ListAt(int frame);
+
+  private:
+    static void Apply(DisplayList& list, const Frame& frame, int index);
+    const DisplayList& SpriteListAt(uint16_t id, const Timeline& timeline, int frame);
+    void DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx, int listFrame,
+                  int64_t rest, int nesting);
+    void DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx, int listFrame,
+                      int64_t rest, int nesting);
+    void DrawShape(QPainter& p, const Shape& shape, const ColorTransform& cx);
+    QPainterPath ClipPath(const Instance& inst, int listFrame, int64_t rest, int nesting);
+    QImage Transformed(uint16_t bitmapId, const ColorTransform& cx);
+
+    std::shared_ptr<const Movie> movie_;
+    Limits limits_;
+    bool movingSprites_ = false;
+    DisplayList current_;
+    int currentFrame_ = -1;
+    std::map<int, DisplayList> keyframes_;
+    size_t keyframeEntries_ = 0;
+    std::map<std::pair<uint16_t, int>, DisplayList> spriteLists_;
+    int drawBudget_ = 0;
+};
+
+} // namespace movie

@@ -1,0 +1,19 @@
+#pragma once
+// DefineShape 1 to 4: style arrays and shape records into paths per style. Fills follow the
+// two-sided edge model: each edge bounds the fill on its left (FillStyle0) and the one on its
+// right (FillStyle1), so the edges of one fill are joined end to start into closed outlines,
+// whichever tool drew them and in whatever order.
+#include "movie/Movie.h"
+#include "movie/SwfStream.h"
+
+namespace movie {
+
+// version is 1 to 4 (DefineShape, DefineShape2, ...). Reads after the character id. A record
+// cut short ends the shape with what was read before it.
+Shape ReadShape(SwfStream& in, int version);
+
+// The fill style and line style arrays (shared with the morph of new styles inside a shape).
+std::vector<FillStyle> ReadFillStyles(SwfStream& in, int version);
+std::vector<LineStyle> ReadLineStyles(SwfStream& in, int version);
+
+} // namespace movie

@@ -1,0 +1,101 @@
+#pragma once
+// Writes Flash movies: the shapes, bitmaps, sprites, placements and simple actions the movie
+// engine plays. The demo generator draws its films with it, and the tests and benchmarks write
+// the movies they play. Coordinates are pixels; the file stores twips.
+#include "movie/Movie.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPainterPath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movie {
+
+// The records of one shape (written as DefineShape3, colours with alpha).
+class ShapeWriter {
+  public:
+    // Style indices count from 1, as the file has them; 0 is none.
+    int AddSolidFill(QColor colour);
+    // Linear from left to right (or top to bottom), or radial from the centre, across the box.
+    int AddGradientFill(bool radial, const QRectF& box, const QGradientStops& stops,
+                        bool vertical = false);
+    // A bitmap fill; matrix maps bitmap pixels to shape pixels.
+    int AddBitmapFill(uint16_t bitmapId, const QTransform& matrix, bool repeat);
+    int AddLineStyle(double widthPx, QColor colour);
+
+    // Raw edges: the style state, then moves and edges.
+    void Select(int fill0, int fill1, int line);
+    void MoveTo(QPointF p);
+    void LineTo(QPointF p);
+    void CurveTo(QPointF control, QPointF to);
+    // A closed or open outline with the fill inside it (on whichever side the direction puts
+    // it) and the line along it; curves are written as quadratic edges.
+    void AddPath(const QPainterPath& path, int fill, int line);
+
+    QByteArray Body(uint16_t id) const; // the tag body
+
+  private:
+    QByteArray styles_;
+    int fills_ = 0;
+    std::vector<std::pair<int, QColor>> lineStyles_; // width in twips, colour
+    struct Record {
+        enum { Style, Move, Line, Curve } kind;
+        int a = 0, b = 0, c = 0; // styles
+        QPoint p, q;             // twips
+    };
+    std::vector<Record> records_;
+    QPoint at_;
+    QRect bounds_;
+};
+
+class SwfBuilder {
+  public:
+    SwfBuilder(int widthPx, int heightPx, double frameRate);
+
+    void Background(QColor colour);
+    uint16_t DefineShape(const ShapeWriter& shape);
+    // DefineBitsLossless2 (format 5) from any picture.
+    uint16_t DefineLossless(const QImage& image);
+    // DefineBitsJPEG2 (whole JPEG data), or with alpha DefineBitsJPEG3.
+    uint16_t DefineJpeg(const QByteArray& jpeg, const QByteArray& alpha = {});
+    // DefineBits: the picture's tables go into the movie's JPEGTables tag.
+    uint16_t DefineJpegWithTables(const QByteArray& jpeg);
+    // A sprite from a builder whose timeline becomes the sprite's (its definitions stay out).
+    uint16_t DefineSprite(const SwfBuilder& sprite);
+
+    // Timeline tags (PlaceObject2 unless a version is asked for).
+    void Place(uint16_t depth, uint16_t character, const QTransform& matrix = {},
+               const std::optional<ColorTransform>& cx = std::nullopt, int clipDepth = 0);
+    void PlaceVersion(int version, uint16_t depth, uint16_t character, const QTransform& matrix);
+    void Move(uint16_t depth, const QTransform& matrix,
+              const std::optional<ColorTransform>& cx = std::nullopt);
+    void Remove(uint16_t depth, bool version2 = true);
+    void Label(const std::string& label);
+    void Actions(const std::vector<Action>& actions);
+    void ShowFrame();
+    // Any tag, for what the builder has no word for.
+    void RawTag(int code, const QByteArray& body);
+
+    // The file: 'F' plain, 'C' zlib, 'Z' LZMA.
+    QByteArray Finish(char compression = 'F', int version = 8) const;
+    int Frames() const { return frames_; }
+
+  private:
+    uint16_t NextId() { return nextId_++; }
+    int width_, height_;
+    double rate_;
+    QByteArray definitions_;
+    QByteArray timeline_;
+    QByteArray jpegTables_;
+    int frames_ = 0;
+    uint16_t nextId_ = 1;
+};
+
+// Pixels to twips, the unit of every coordinate in a movie.
+inline int Twips(double px) {
+    return static_cast<int>(std::lround(px * 20));
+}
+
+} // namespace movie

@@ -1,0 +1,220 @@
+// Frames of small movies drawn into pictures: shapes and their fills, bitmaps, placements,
+// colour transforms, masks and sprites.
+#include "MovieFixture.h"
+
+using movie::Action;
+using movie::ActionKind;
+using movie::ColorTransform;
+using movie::ShapeWriter;
+using movie::SwfBuilder;
+
+namespace {
+const QColor kClear(0, 0, 0, 0);
+const QColor kRed(220, 30, 30), kBlue(30, 40, 220), kGreen(20, 180, 60);
+
+QColor At(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
+
+uint16_t SquareShape(SwfBuilder& b, QColor colour, double size = 20) {
+    ShapeWriter s;
+    s.AddPath(Square(0, 0, size), s.AddSolidFill(colour), 0);
+    return b.DefineShape(s);
+}
+} // namespace
+
+TEST(MovieRender, FillsFollowBothSidesOfTheEdges) {
+    SwfBuilder b(100, 60, 12);
+    b.Background(Qt::black); // never painted: the page shows through
+    // Two squares sharing the edge x = 50: written once, red on its left, blue on its right,
+    // then the outer edges with one side each, in an order no tool would choose.
+    ShapeWriter s;
+    const int red = s.AddSolidFill(kRed), blue = s.AddSolidFill(kBlue);
+    s.Select(red, blue, 0);
+    s.MoveTo({50, 10});
+    s.LineTo({50, 50});
+    s.Select(0, red, 0);
+    s.MoveTo({50, 50});
+    s.LineTo({10, 50});
+    s.LineTo({10, 10});
+    s.LineTo({50, 10});
+    s.Select(blue, 0, 0);
+    s.MoveTo({90, 10});
+    s.LineTo({90, 50});
+    s.LineTo({50, 50});
+    s.MoveTo({50, 10});
+    s.LineTo({90, 10});
+    // A square with a hole: outline clockwise, hole anticlockwise, one fill.
+    ShapeWriter ring;
+    QPainterPath outer = Square(0, 0, 40);
+    outer.addPath(Square(10, 10, 20).toReversed());
+    ring.AddPath(outer, ring.AddSolidFill(kGreen), 0);
+    b.Place(1, b.DefineShape(s));
+    b.ShowFrame();
+    b.Place(2, b.DefineShape(ring), QTransform::fromTranslate(55, 15));
+    b.ShowFrame();
+    const QByteArray file = b.Finish();
+
+    const QImage f0 = RenderFrame(file, 0);
+    EXPECT_TRUE(Near(At(f0, 30, 30), kRed));
+    EXPECT_TRUE(Near(At(f0, 70, 30), kBlue));
+    EXPECT_TRUE(Near(At(f0, 5, 5), kClear));
+    const QImage f1 = RenderFrame(file, 1);
+    EXPECT_TRUE(Near(At(f1, 58, 18), kGreen)); // the ring
+    EXPECT_TRUE(Near(At(f1, 75, 35), kBlue));  // its hole shows what lies below
+    EXPECT_TRUE(Near(At(f1, 30, 30), kRed));   // the first shape stays
+}
+
+TEST(MovieRender, GradientsLinesAndCurves) {
+    SwfBuilder b(120, 60, 12);
+    ShapeWriter s;
+    const QRectF box(0, 0, 100, 20);
+    QPainterPath bar;
+    bar.addRect(box);
+    s.AddPath(bar, s.AddGradientFill(false, box, {{0, kRed}, {1, kBlue}}), 0);
+    QPainterPath disc;
+    disc.addEllipse(QPointF(20, 40), 15, 15);
+    s.AddPath(disc, s.AddGradientFill(true, QRectF(5, 25, 30, 30), {{0, kGreen}, {1, kRed}}),
+              s.AddLineStyle(2, Qt::black));
+    QPainterPath frame;
+    frame.addRect(60, 30, 40, 20);
+    s.AddPath(frame, 0, s.AddLineStyle(4, kBlue));
+    b.Place(1, b.DefineShape(s));
+    b.ShowFrame();
+    const QImage f = RenderFrame(b.Finish('C'), 0);
+    EXPECT_TRUE(Near(At(f, 2, 10), kRed, 20));
+    EXPECT_TRUE(Near(At(f, 97, 10), kBlue, 20));
+    EXPECT_TRUE(Near(At(f, 20, 40), kGreen, 20));   // the radial gradient's centre
+    EXPECT_TRUE(Near(At(f, 5, 40), Qt::black, 60)); // the disc's outline
+    EXPECT_TRUE(Near(At(f, 6, 27), kClear));        // outside the curve, inside its box
+    EXPECT_TRUE(Near(At(f, 80, 30), kBlue));        // the stroke
+    EXPECT_TRUE(Near(At(f, 80, 40), kClear));       // an unfilled outline
+}
+
+TEST(MovieRender, BitmapsOfEveryKindFillShapes) {
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(kBlue);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            picture.setPixelColor(x, y, kRed);
+    QImage translucent = picture;
+    translucent.fill(QColor(30, 40, 220, 128));
+    QByteArray alpha(64, char(255));
+    alpha.fill(char(0), 32); // the top half transparent
+
+    SwfBuilder b(200, 40, 12);
+    const uint16_t ids[] = {b.DefineLossless(picture), b.DefineJpeg(JpegOf(picture)),
+                            b.DefineJpegWithTables(JpegOf(picture)),
+                            b.DefineJpeg(JpegOf(picture), alpha), b.DefineLossless(translucent)};
+    for (int i = 0; i < 5; ++i) {
+        ShapeWriter s;
+        // Scaled to 16 x 16 and repeated over 32 x 16 (the last two are clipped: drawn once).
+        const QTransform m = QTransform::fromScale(2, 2);
+        s.AddPath(QPainterPath(Square(0, 0, 16)).united(Square(16, 0, 16)),
+                  s.AddBitmapFill(ids[i], m, i < 3), 0);
+        b.Place(static_cast<uint16_t>(i + 1), b.DefineShape(s),
+                QTransform::fromTranslate(40 * i, 0));
+    }
+    b.ShowFrame();
+    const QImage f = RenderFrame(b.Finish(), 0);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Near(At(f, 40 * i + 3, 3), kRed, 24));
+        EXPECT_TRUE(Near(At(f, 40 * i + 12, 12), kBlue, 24));
+        EXPECT_TRUE(Near(At(f, 40 * i + 19, 3), kRed, 24)); // the repeat
+    }
+    EXPECT_TRUE(Near(At(f, 123, 3), kClear, 24)); // the alpha plane's top half
+    EXPECT_TRUE(Near(At(f, 132, 12), kBlue, 24));
+    EXPECT_TRUE(Near(At(f, 140, 12), kClear)); // clipped: no repeat
+    EXPECT_TRUE(Near(At(f, 165, 5), QColor(30, 40, 220, 128), 6));
+}
+
+TEST(MovieRender, PlacementsMoveRemoveAndTransformColours) {
+    SwfBuilder b(100, 40, 12);
+    const uint16_t red = SquareShape(b, kRed);
+    b.PlaceVersion(1, 1, red, QTransform::fromTranslate(0, 0));
+    b.PlaceVersion(3, 2, red, QTransform::fromTranslate(60, 0));
+    b.ShowFrame();
+    ColorTransform toBlue;
+    toBlue.Mul[0] = toBlue.Mul[1] = toBlue.Mul[2] = 0;
+    toBlue.Add[0] = 30;
+    toBlue.Add[1] = 40;
+    toBlue.Add[2] = 220;
+    b.Move(1, QTransform::fromTranslate(30, 10), toBlue);
+    b.ShowFrame();
+    b.Remove(2, false);
+    b.ShowFrame();
+    const QByteArray file = b.Finish('Z');
+
+    const QImage f0 = RenderFrame(file, 0);
+    EXPECT_TRUE(Near(At(f0, 10, 10), kRed));
+    EXPECT_TRUE(Near(At(f0, 70, 10), kRed));
+    const QImage f1 = RenderFrame(file, 1);
+    EXPECT_TRUE(Near(At(f1, 10, 5), kClear));
+    EXPECT_TRUE(Near(At(f1, 40, 20), kBlue));
+    const QImage f2 = RenderFrame(file, 2);
+    EXPECT_TRUE(Near(At(f2, 70, 10), kClear));
+    EXPECT_TRUE(Near(At(f2, 40, 20), kBlue));
+    // Going back replays the tags: frame 0 again after frame 2.
+    const auto m = movie::ReadMovie(std::string_view(file.constData(), file.size()));
+    movie::MovieRenderer r(m);
+    EXPECT_EQ(r.ListAt(2).size(), 1u);
+    EXPECT_EQ(r.ListAt(0).size(), 2u);
+    EXPECT_EQ(r.ListAt(0).at(1).Matrix.dx(), 0);
+}
+
+TEST(MovieRender, MasksClipTheDepthsAboveThem) {
+    SwfBuilder b(60, 40, 12);
+    const uint16_t mask = SquareShape(b, kGreen, 20);
+    const uint16_t big = SquareShape(b, kRed, 40);
+    b.Place(1, mask, QTransform::fromTranslate(10, 10), std::nullopt, 3);
+    b.Place(2, big);
+    b.Place(4, SquareShape(b, kBlue, 10), QTransform::fromTranslate(45, 0));
+    b.ShowFrame();
+    const QImage f = RenderFrame(b.Finish(), 0);
+    EXPECT_TRUE(Near(At(f, 20, 20), kRed)); // inside the mask
+    EXPECT_TRUE(Near(At(f, 5, 5), kClear)); // the masked square outside the mask
+    EXPECT_TRUE(Near(At(f, 50, 5), kBlue)); // above the masked depths
+}
+
+TEST(MovieRender, SpritesPlayTheirOwnTimelineAndStop) {
+    SwfBuilder b(80, 20, 10);
+    const uint16_t red = SquareShape(b, kRed, 10);
+    SwfBuilder walk(0, 0, 0);
+    for (int x = 0; x < 4; ++x) {
+        if (x == 0)
+            walk.Place(1, red);
+        else
+            walk.Move(1, QTransform::fromTranslate(20 * x, 0));
+        if (x == 3) walk.Actions({Action{ActionKind::Stop}});
+        walk.ShowFrame();
+    }
+    b.Place(1, b.DefineSprite(walk), QTransform::fromTranslate(0, 5));
+    b.ShowFrame();
+    b.ShowFrame();
+    const QByteArray file = b.Finish();
+    // The sprite moves one step a tick, with the main timeline playing or resting.
+    EXPECT_TRUE(Near(At(RenderFrame(file, 0), 5, 10), kRed));
+    EXPECT_TRUE(Near(At(RenderFrame(file, 1), 25, 10), kRed));
+    EXPECT_TRUE(Near(At(RenderFrame(file, 1, 1), 45, 10), kRed));
+    // Its stop action holds it at its last frame instead of looping.
+    const QImage late = RenderFrame(file, 1, 50);
+    EXPECT_TRUE(Near(At(late, 65, 10), kRed));
+    EXPECT_TRUE(Near(At(late, 5, 10), kClear));
+}
+
+TEST(MovieRender, StageIsScaledIntoTheBoxKeepingItsAspect) {
+    SwfBuilder b(40, 20, 12);
+    ShapeWriter stage;
+    QPainterPath all;
+    all.addRect(0, 0, 40, 20);
+    stage.AddPath(all, stage.AddSolidFill(kRed), 0);
+    b.Place(1, b.DefineShape(stage));
+    b.ShowFrame();
+    // A 100 x 100 box: the stage becomes 100 x 50, centred vertically.
+    const QImage f = RenderFrame(b.Finish(), 0, 0, QSize(100, 100));
+    EXPECT_TRUE(Near(At(f, 50, 20), kClear));
+    EXPECT_TRUE(Near(At(f, 50, 30), kRed));
+    EXPECT_TRUE(Near(At(f, 99, 70), kRed));
+    EXPECT_TRUE(Near(At(f, 50, 80), kClear));
+}
