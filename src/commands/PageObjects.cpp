@@ -75,6 +75,8 @@ TControl* AnyObjectOfLine(std::int32_t line) {
 }
 
 LineSpan CurrentPageLines() {
+    // Before a title is loaded (or when it failed to load) there is no page.
+    if (!Form1 || !Form1->Aplikace) return {};
     const Taplikace& doc = Doc();
     const std::int32_t page = doc.CurrentPage;
     if (page < 1 || page > doc.PageCount() || page > Taplikace::kMaxPages) return {};

@@ -5,12 +5,18 @@
 
 namespace {
 
-// A movie of 1000 frames at 24 frames a second (an uncompressed header with an empty stage).
+// A movie of 1000 empty frames at 24 frames a second (uncompressed, with an empty stage).
 std::string Movie() {
+    constexpr int kFrames = 1000;
     std::string swf = "FWS";
     swf += '\x0A';
-    swf += std::string("\x0D\x00\x00\x00", 4);
+    const std::uint32_t length = 13 + 2 * kFrames + 2;
+    for (int i = 0; i < 4; ++i)
+        swf += static_cast<char>((length >> (8 * i)) & 0xFF);
     swf += std::string("\x00\x00\x18\xE8\x03", 5);
+    for (int i = 0; i < kFrames; ++i)
+        swf += std::string("\x40\x00", 2); // ShowFrame
+    swf += std::string("\x00\x00", 2);     // End
     return swf;
 }
 
