@@ -183,7 +183,11 @@ TEST(PhotoGamesE2E, TilesAreUncoveredAndTheAnswersJudged) {
     EXPECT_EQ(game["UncoveredCount"].toInt(), 2);
     EXPECT_EQ(game["TileTable"]["N"].toInt(), 4);
     EXPECT_EQ(game["TileTable"]["tiles"][3]["uncovered"].toInt(), 1);
-    EXPECT_EQ(ControlsOfLine(twoDump, 5).value(0)["caption"].toString(), "2");
+    bool counterShown = false;
+    for (const QJsonValue c : twoDump["controls"].toArray())
+        counterShown |=
+            c.toObject()["caption"].toString() == "2" && c.toObject()["visible"].toBool();
+    EXPECT_TRUE(counterShown);
 
     const QJsonObject judged = ReadDumpFile(QString::fromStdString(title.Path("vyreseno.json")));
     const QJsonObject wrong = ControlsOfLine(judged, 8).value(0)["font"].toObject();

@@ -22,11 +22,12 @@ const char* const kGamePage = R"(<page pagename="hadanka">
 </page>
 )";
 
+// The old game hides the answers volba1 to volba12 when it is built, so they stand above it.
 const char* const kOldGamePage = R"(<page pagename="stara">
-<odkryvackastara src="hry/seznam.txt" pozice="100,100" velikost="201,101">
 <text pozice="400,100" obsah="Vydra" name1="volba0" onclick="odkrNE">
 <text pozice="400,140" obsah="Bobr" name1="volba1" onclick="odkrNE">
 <text pozice="400,180" obsah="Ondatra" name1="volba12" onclick="odkrNE">
+<odkryvackastara src="hry/seznam.txt" pozice="100,100" velikost="201,101">
 </page>
 )";
 
