@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <cstdlib>
+#include <optional>
 
 void TCanvas::FillBand(int left, int top, int right, int bottom, const QColor& c) {
     const QRect r =
@@ -49,12 +50,20 @@ void TCanvas::LineTo(int x, int y) {
         const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
         const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
         int err = dx + dy;
-        const int before = w / 2, after = w - before;
+        const int before = w / 2;
+        // One painter for the whole line: a wide line is drawn while the pointer moves.
+        std::optional<QPainter> painter;
+        if (w > 1) {
+            painter.emplace(target_);
+            painter->setCompositionMode(QPainter::CompositionMode_Source);
+        }
         while (!(x0 == x && y0 == y)) {
             if (w == 1) {
                 if (target_->rect().contains(x0, y0)) target_->setPixelColor(x0, y0, c);
             } else {
-                FillBand(x0 - before, y0 - before, x0 + after, y0 + after, c);
+                const QRect stamp =
+                    QRect(x0 - before, y0 - before, w, w).intersected(target_->rect());
+                if (!stamp.isEmpty()) painter->fillRect(stamp, c);
             }
             const int e2 = 2 * err;
             if (e2 >= dy) {
