@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <cstdlib>
+#include <optional>
 
 void TCanvas::FillBand(int left, int top, int right, int bottom, const QColor& c) {
     const QRect r =
@@ -50,6 +51,8 @@ void TCanvas::LineTo(int x, int y) {
         const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
         int err = dx + dy;
         const int before = w / 2, after = w - before;
+        // One painter for the whole line: a wide line is drawn while the pointer moves.
+        std::optional<QPainter> painter;
         if (w > 1 && (x0 == x) != (y0 == y)) {
             // A straight wide line is one band: the stamps of its points (end excluded) side by
             // side. The relation grid draws 80 such borders per search trial.
@@ -63,12 +66,17 @@ void TCanvas::LineTo(int x, int y) {
                 FillBand(first - before, y0 - before, last + after, y0 + after, c);
             x0 = x;
             y0 = y;
+        } else if (w > 1) {
+            painter.emplace(target_);
+            painter->setCompositionMode(QPainter::CompositionMode_Source);
         }
         while (!(x0 == x && y0 == y)) {
             if (w == 1) {
                 if (target_->rect().contains(x0, y0)) target_->setPixelColor(x0, y0, c);
             } else {
-                FillBand(x0 - before, y0 - before, x0 + after, y0 + after, c);
+                const QRect stamp =
+                    QRect(x0 - before, y0 - before, w, w).intersected(target_->rect());
+                if (!stamp.isEmpty()) painter->fillRect(stamp, c);
             }
             const int e2 = 2 * err;
             if (e2 >= dy) {
