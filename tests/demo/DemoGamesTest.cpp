@@ -35,7 +35,7 @@ TEST(DemoGames, ThePuzzleDealsItsPiecesAndRunsItsClock) {
                                     "run ns-skladacka\nadvance 50\n"
                                     "dump " +
                                         work.filePath("postaveno.json").toStdString() +
-                                        "\nclick 90 490\nadvance 3000\ndump {dump}\n",
+                                        "\nclick 90 490\nadvance 3700\ndump {dump}\n",
                                     {"--seed", "3"});
     ASSERT_EQ(run.ExitCode, 0) << run.StdErr.toStdString();
     EXPECT_TRUE(run.Dump["messages"].toArray().isEmpty())
@@ -46,6 +46,7 @@ TEST(DemoGames, ThePuzzleDealsItsPiecesAndRunsItsClock) {
     EXPECT_EQ(puzzle["PictureList"].toArray().size(), 10);
     EXPECT_EQ(puzzle["PuzzleCells"]["N"].toInt(), 6);
     EXPECT_TRUE(run.Dump["timers"]["Timer2"]["enabled"].toBool());
+    // The clock ticks every 900 ms: the tick at 3.6 s reads three whole seconds.
     EXPECT_FALSE(Caption(run.Dump, "ČAS: 00:03").isEmpty());
 }
 
