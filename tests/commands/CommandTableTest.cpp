@@ -28,7 +28,7 @@ TEST(CommandFields, SplitAtEveryHyphen) {
 }
 
 TEST(CommandTable, WordsStandInTheInterpretersOrder) {
-    // The interpreter's whole table; every word the program knows stands at its place in it.
+    // The interpreter's whole table: every word at its place, the exercises' words included.
     const std::vector<std::pair<int, std::string>> all = {
         {1, "ukaz"},
         {2, "ns"},
@@ -99,10 +99,7 @@ TEST(CommandTable, WordsStandInTheInterpretersOrder) {
     std::vector<std::pair<int, std::string>> actual;
     for (const CommandRow& row : CommandTable())
         actual.emplace_back(row.Position, std::string(row.Word));
-    std::vector<std::pair<int, std::string>> known;
-    std::ranges::copy_if(all, std::back_inserter(known),
-                         [&](const auto& row) { return std::ranges::count(actual, row) > 0; });
-    EXPECT_EQ(actual, known) << "a word stands at another place than in the table";
+    EXPECT_EQ(actual, all);
 }
 
 namespace {
