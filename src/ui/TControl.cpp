@@ -64,6 +64,12 @@ std::int64_t TControl::NextPaintChangeMs(std::int64_t nowMs) const {
     return IsAnimating() ? nowMs + 40 : -1;
 }
 
+void TControl::InvalidatePart(const QRect& clientArea) {
+    const QRect part = clientArea.intersected(ClientRect());
+    if (part.isEmpty()) return;
+    changedPart_ = changedPart_ ? changedPart_->united(part) : part;
+}
+
 void TControl::Invalidate() {
     if (parent_ && Visible) parent_->InvalidateArea(BoundsRect());
 }

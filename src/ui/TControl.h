@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QPainter;
 class TWinControl;
@@ -69,6 +70,12 @@ class TControl : public TObject {
     virtual std::optional<std::uint64_t> PaintKey() const { return std::nullopt; }
     // Asks for the control's area to be repainted in the next frame, whatever its digest says.
     void Invalidate();
+    // Says that of the control's pixels only this part (client coordinates) changed since the
+    // last frame, so that a change of its digest repaints only that part. Calls add up until
+    // the next frame; the caller must name every pixel it changed.
+    void InvalidatePart(const QRect& clientArea);
+    // The part named since the last frame, if any; the form takes it when it repaints.
+    std::optional<QRect> TakeChangedPart() { return std::exchange(changedPart_, std::nullopt); }
     // The control's kind-specific fields for the state dump.
     virtual void Describe(QJsonObject& out) const;
     // The kind of control for the dump: "image", "label", ...
@@ -83,6 +90,7 @@ class TControl : public TObject {
     virtual void MouseLeave();
 
   private:
+    std::optional<QRect> changedPart_;
     friend class TWinControl;
     TWinControl* parent_ = nullptr;
 };

@@ -330,7 +330,11 @@ QRegion TForm::RenderChanges(QImage& frame) {
                 continue;
             }
             const PaintedControl& old = *it->second;
-            if (old.area != p.area || !p.key || old.key != p.key) {
+            // A control that said which part of it changed repaints only that part.
+            const std::optional<QRect> part = const_cast<TControl*>(p.control)->TakeChangedPart();
+            if (old.area == p.area && p.key && old.key != p.key && part) {
+                dirty.Add(part->translated(p.control->ClientOrigin()).intersected(p.area));
+            } else if (old.area != p.area || !p.key || old.key != p.key) {
                 dirty.Add(old.area);
                 dirty.Add(p.area);
             }

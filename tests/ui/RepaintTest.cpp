@@ -74,6 +74,12 @@ TEST(Repaint, ChangesRepaintTheirOwnAreasAndMatchAWholePaint) {
          QRect(30, 30, 80, 40)},
         {"picture drawn on", [&] { s.moving.Canvas().FillRect(Rect(0, 0, 5, 5)); },
          QRect(60, 30, 5, 5), QRect(60, 30, 50, 40)},
+        {"picture drawn on in a part it names",
+         [&] {
+             s.moving.Canvas().FillRect(Rect(10, 10, 14, 13));
+             s.moving.InvalidatePart(QRect(10, 10, 4, 3));
+         },
+         QRect(70, 40, 4, 3), QRect(70, 40, 4, 3)},
         {"caption", [&] { s.label.SetCaption("Delší popisek"); }, QRect(20, 150, 40, 10),
          QRect(20, 140, 150, 40)},
         {"font colour", [&] { s.label.Font.SetColor(clRed); }, QRect(20, 150, 40, 10),

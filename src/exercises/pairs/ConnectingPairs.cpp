@@ -305,10 +305,10 @@ void ConnectingPairs::ShowCanvas(TImage& surface, const TImage& canvas) {
     Invalidate(surface, pixels);
 }
 
-void ConnectingPairs::Invalidate(const TImage& surface, const QRect& area) {
-    // The one place that asks for a repaint while the learner draws. The form still repaints
-    // the whole window after every input; once controls can invalidate a rectangle, this asks
-    // for exactly this one.
+void ConnectingPairs::Invalidate(TImage& surface, const QRect& area) {
+    // The one place that asks for a repaint while the learner draws: only the arrow's old and
+    // new area of the surface changed.
+    surface.InvalidatePart(area);
     repainted_ = area.intersected(surface.ClientRect()).translated(surface.ClientOrigin());
 }
 

@@ -42,7 +42,7 @@ class ConnectingPairs : public Exercise {
     // Copies the canvas onto the whole surface.
     void ShowCanvas(TImage& surface, const TImage& canvas);
     // Records the part of the window that has to be repainted (surface coordinates).
-    void Invalidate(const TImage& surface, const QRect& area);
+    void Invalidate(TImage& surface, const QRect& area);
 
     std::int32_t surfaceLine_ = -1; // the definition lines of the two pictures
     std::int32_t canvasLine_ = -1;
