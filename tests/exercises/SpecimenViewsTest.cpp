@@ -66,8 +66,8 @@ TEST(Magnifier, CentresThePhotographInTheBoxAndShowsTheDescription) {
     } cases[] = {
         {800, 300, 17, 211}, // wider than the box: overhangs evenly
         {100, 477, 367, 123},
-        {100, 476, 367, 123}, // 1 div 2 = 0
-        {733, 478, 51, 123},  // -1 div 2 truncates to 0
+        {100, 476, 367, 123}, // a spare pixel of the box goes below: 1 / 2 is 0
+        {733, 478, 51, 123},  // one pixel too large: -1 / 2 is 0, not -1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

@@ -14,32 +14,56 @@
 
 namespace {
 
-struct SectionPage {
+struct Section {
     std::string_view Code;
     std::string_view Page;
 };
 // The river section pages whose descriptions hold the reference pictures.
 constexpr std::array kSections = {
-    SectionPage{"pr", "pramenna2"}, SectionPage{"ho", "horni2"}, SectionPage{"dt", "dolnitok2"},
-    SectionPage{"st", "stredni2"},  SectionPage{"ll", "luzni2"},
+    Section{"pr", "pramenna2"}, Section{"ho", "horni2"}, Section{"dt", "dolnitok2"},
+    Section{"st", "stredni2"},  Section{"ll", "luzni2"},
 };
 
 // The code, the id and the extension of an item: at least one character of id.
 constexpr std::size_t kCodeLength = 2;
 constexpr std::size_t kExtensionLength = 4;
 
-std::string_view SectionPageOf(std::string_view code) {
-    for (const SectionPage& s : kSections) {
+} // namespace
+
+std::string_view SectionPage(std::string_view code) {
+    for (const Section& s : kSections) {
         if (s.Code == code) return s.Page;
     }
     return {};
 }
 
-} // namespace
+void PutReferencePicture(TImage& target, Tbuffik& loader, const Taplikace& doc, std::int32_t line) {
+    const std::string src = doc.GetAttr(line, "src");
+    loader.LoadPicture(src);
+    // Descriptions are PNG pictures; another format is taken from the loader's bitmap.
+    const bool png = LowerCase(src).find(".png") != std::string::npos;
+    const TPicture& picture = png ? loader.Png : loader.Bitmap;
+    target.Width = loader.Bitmap.Width();
+    target.Height = loader.Bitmap.Height();
+    if (const std::string size = doc.GetAttr(line, "velikost"); !size.empty()) {
+        const NumberList v = doc.ParseNumbers(size);
+        target.Width = v.values[0];
+        target.Height = v.values[1];
+    }
+    if (const std::string shift = doc.GetAttr(line, "posun"); !shift.empty()) {
+        const NumberList s = doc.ParseNumbers(shift);
+        TPicture cut;
+        NewBlankPng(cut, target.Width, target.Height);
+        CopyPngRect(picture, cut, s.values[0], s.values[1], target.Width, target.Height);
+        target.Picture = cut;
+    } else {
+        target.Picture = picture;
+    }
+}
 
 void ShowReferencePicture(TForm1& form, const std::string& item) {
     if (item.size() < kCodeLength + 1 + kExtensionLength) return;
-    const std::string_view pageName = SectionPageOf(std::string_view(item).substr(0, kCodeLength));
+    const std::string_view pageName = SectionPage(std::string_view(item).substr(0, kCodeLength));
     if (pageName.empty()) return;
     Taplikace& doc = *form.Aplikace;
     TImage* frame = PictureOfLine(FirstNamed("ramecek3"));
@@ -50,28 +74,6 @@ void ShowReferencePicture(TForm1& form, const std::string& item) {
     const std::string src = doc.GetAttr(line, "src");
     if (src.empty()) return;
 
-    Tbuffik& loader = *form.Buffik;
-    loader.LoadPicture(src);
-    // Descriptions are PNG pictures; another format is taken from the loader's bitmap.
-    const bool png = LowerCase(src).find(".png") != std::string::npos;
-    const TPicture& picture = png ? loader.Png : loader.Bitmap;
-    frame->Width = loader.Bitmap.Width();
-    frame->Height = loader.Bitmap.Height();
-    const std::string size = doc.GetAttr(line, "velikost");
-    if (!size.empty()) {
-        const NumberList v = doc.ParseNumbers(size);
-        frame->Width = v.values[0];
-        frame->Height = v.values[1];
-    }
-    const std::string shift = doc.GetAttr(line, "posun");
-    if (!shift.empty()) {
-        const NumberList s = doc.ParseNumbers(shift);
-        TPicture cut;
-        NewBlankPng(cut, frame->Width, frame->Height);
-        CopyPngRect(picture, cut, s.values[0], s.values[1], frame->Width, frame->Height);
-        frame->Picture = cut;
-    } else {
-        frame->Picture = picture;
-    }
+    PutReferencePicture(*frame, *form.Buffik, doc, line);
     frame->Visible = true;
 }

@@ -1,15 +1,14 @@
 #include "exercises/views/SpecimenViews.h"
 
 #include "commands/PageObjects.h"
-#include "content/PngRect.h"
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
+#include "exercises/views/ReferencePicture.h"
 #include "page/FindObject.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/TImage.h"
 
-#include <array>
 
 namespace {
 
@@ -21,18 +20,6 @@ constexpr int kPhotoBoxHeight = 477;
 
 // The palette copy of a specimen stands 2 pixels left of it.
 constexpr int kCopyOffsetX = -2;
-
-struct Section {
-    std::string_view Code;
-    std::string_view Page;
-};
-constexpr std::array<Section, 5> kSections = {{
-    {"pr", "pramenna2"},
-    {"ho", "horni2"},
-    {"dt", "dolnitok2"},
-    {"st", "stredni2"},
-    {"ll", "luzni2"},
-}};
 
 TImage* PictureNamedOnPage(std::string_view name) {
     return PictureOfLine(FirstNamed(name));
@@ -62,32 +49,6 @@ void ShowOnlyDescription(const std::string& id) {
     SetVisible(PictureOfLine(FirstWithSecondName("d" + id)), true);
 }
 
-// Puts the reference picture of a description line (of any page) into the picture: its PNG
-// (or, for another kind of file, its picture), sized by `velikost` and cut at `posun`.
-void ShowReference(TImage& target, Tbuffik& loader, const Taplikace& doc, std::int32_t line) {
-    const std::string src = doc.GetAttr(line, "src");
-    loader.LoadPicture(src);
-    const TPicture& loaded =
-        LowerCase(src).find(".png") != std::string::npos ? loader.Png : loader.Bitmap;
-    target.Width = loader.Bitmap.Width();
-    target.Height = loader.Bitmap.Height();
-    if (const std::string size = doc.GetAttr(line, "velikost"); !size.empty()) {
-        const NumberList v = doc.ParseNumbers(size);
-        target.Width = v.values[0];
-        target.Height = v.values[1];
-    }
-    target.Picture.Clear();
-    if (const std::string shift = doc.GetAttr(line, "posun"); !shift.empty()) {
-        const NumberList s = doc.ParseNumbers(shift);
-        TPicture cut;
-        NewBlankPng(cut, target.Width, target.Height);
-        CopyPngRect(loaded, cut, s.values[0], s.values[1], target.Width, target.Height);
-        target.Picture = cut;
-    } else {
-        target.Picture = loaded;
-    }
-}
-
 void Zapnipresun(CommandRun& run) {
     if (run.Source != "ondown") return;
     Form1->Room<SpecimenViews>().HandOverToCopy(*Form1, run.Line,
@@ -109,13 +70,6 @@ constexpr CommandRow kRows[] = {
 };
 
 } // namespace
-
-std::string_view SectionPage(std::string_view code) {
-    for (const Section& s : kSections) {
-        if (s.Code == code) return s.Page;
-    }
-    return {};
-}
 
 std::span<const CommandRow> SpecimenViews::CommandRows() {
     return kRows;
@@ -183,7 +137,7 @@ void SpecimenViews::ShowDetail(TForm1& form, const std::string& item) {
     const std::int32_t described = FindObject(doc, NameFragment("name1", id), sectionPage, 0);
     if (described < 0) return;
     TImage* reference = PictureNamedOnPage("ramecek3");
-    if (reference) ShowReference(*reference, loader, doc, described);
+    if (reference) PutReferencePicture(*reference, loader, doc, described);
 
     TImage* frame = PictureNamedOnPage("ramecek1");
     TImage* photo = PictureNamedOnPage("ramecek2");

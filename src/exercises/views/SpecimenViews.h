@@ -10,9 +10,6 @@
 
 class TForm1;
 
-// The page of a river section by its two-letter code ("pr" pramenna2, ...); empty for no code.
-std::string_view SectionPage(std::string_view code);
-
 class SpecimenViews : public Exercise {
   public:
     void Reset(ResetPoint point) override;
