@@ -152,7 +152,6 @@ void TForm1::FormCreate() {
     if (screen.height() < 801) Top = 0;
     ApplyWindowPosition();
 
-    ExerciseLines.clear();
     Exercises->Reset(ResetPoint::StartUp);
 
     CreateCoreObjects(*this);

@@ -58,7 +58,6 @@ class TForm1 : public TForm {
     int EventMouseY = 0;
     int DownX = 0;
     int DownY = 0;
-    std::vector<std::string> ExerciseLines;
 
     // Window state as the window system was last asked to set it.
     bool StayOnTop = false;
