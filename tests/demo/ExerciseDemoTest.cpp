@@ -11,7 +11,7 @@ namespace {
 
 const std::string kTitle = SIBRENA_BINARY_DIR;
 
-QJsonObject ImageAt(const QJsonObject& dump, int left, int top) {
+const QJsonObject ImageAt(const QJsonObject& dump, int left, int top) {
     for (const auto& c : dump["controls"].toArray()) {
         const QJsonObject o = c.toObject();
         if (o["id"].toString().startsWith("Images[") && o["left"].toInt() == left &&
@@ -51,7 +51,9 @@ TEST(ExerciseDemo, EveryExercisePagePlays) {
     ASSERT_EQ(run.ExitCode, 0) << run.StdErr.toStdString();
     EXPECT_TRUE(run.Dump["messages"].toArray().isEmpty())
         << QJsonDocument(run.Dump["messages"].toArray()).toJson().toStdString();
-    auto read = [&](const char* name) { return ReadDumpFile(work.filePath(name)); };
+    auto read = [&](const char* name) -> const QJsonObject {
+        return ReadDumpFile(work.filePath(name));
+    };
     EXPECT_EQ(read("menu.json")["page"]["name"].toString(), "cviceni");
 
     // The duck lies in the river and is locked there.
@@ -60,7 +62,7 @@ TEST(ExerciseDemo, EveryExercisePagePlays) {
     // After the solution every specimen is locked.
     int locked = 0;
     for (const auto& c : read("luhreseni.json")["controls"].toArray())
-        locked += c.toObject()["handlers"]["down"].toString() == "vyhodnotOnDown";
+        locked += c.toObject().value("handlers")["down"].toString() == "vyhodnotOnDown";
     EXPECT_EQ(locked, 7);
 
     const QJsonObject slots = read("sloty.json")["exercises"]["floodplain"].toObject();

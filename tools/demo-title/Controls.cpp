@@ -261,11 +261,11 @@ void WriteControls(const TitleDir& title) {
     title.Save(Icon(64, QColor(40, 110, 190), Globe), "obr/ikony/web.png");
 
     // The translucent card that carries the menu of the title page.
-    QImage card = paint::Blank(360, 500);
+    QImage card = paint::Blank(360, 530);
     {
         QPainter painter;
         paint::Begin(painter, card);
-        paint::Card(painter, QRectF(4, 4, 350, 490), QColor(255, 253, 245, 215));
+        paint::Card(painter, QRectF(4, 4, 350, 520), QColor(255, 253, 245, 215));
     }
     title.Save(card, "obr/ovladani/menu.png");
 

@@ -395,8 +395,11 @@ void WriteSpringAndMouth(const TitleDir& title) {
     QPainter painter;
     paint::Begin(painter, background);
     paint::Random random(9);
-    painter.fillRect(QRectF(40, 80, 640, 500), QColor(170, 200, 120));
+    const QRectF map(40, 80, 640, 500);
+    painter.fillRect(map, QColor(170, 200, 120));
+    painter.setClipRect(map); // the mountains spread wider than the box they are given
     paint::Mountains(painter, QRectF(40, 80, 300, 140), 200, QColor(130, 120, 110), random);
+    painter.setClipping(false);
     painter.setBrush(QColor(90, 150, 210));
     painter.setPen(Qt::NoPen);
     painter.drawRect(QRectF(560, 470, 120, 110));
@@ -408,7 +411,7 @@ void WriteSpringAndMouth(const TitleDir& title) {
     title.Save(background, "obr/cviceni/tok.jpg");
     QImage names = background;
     paint::Begin(painter, names);
-    Text(painter, QRect(100, 100, 90, 24), U("pramen"), 15, Qt::white);
+    Text(painter, QRect(200, 140, 90, 24), U("pramen"), 15, kInk);
     Text(painter, QRect(560, 540, 100, 24), U("ústí"), 15, Qt::white);
     painter.end();
     title.Save(names, "obr/cviceni/tok_nazvy.png");
@@ -502,7 +505,24 @@ Drawing OrganismDrawing(int k) {
     }
 }
 
-// The grid at 40,90: cells of 80 x 79; the hatching picture over it starts transparent.
+// The card of organism k: a 72 x 72 tile with its drawing and its name.
+QImage OrganismCard(int k) {
+    QImage card = paint::Blank(72, 72);
+    QPainter painter;
+    paint::Begin(painter, card);
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(QColor(255, 252, 238));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 71, 71), 6, 6);
+    OrganismDrawing(k)(painter, QRectF(8, 4, 56, 46));
+    Text(painter, QRectF(1, 50, 70, 20), U(kOrganisms[k - 1]), 11);
+    painter.end();
+    return card;
+}
+
+// The grid at 48,96: cells of 80 x 79; the hatching picture over it starts transparent. The cards
+// carry "stredni", so the player cuts each card out of the background at its home position and
+// patches that spot with the 72 x 72 area at 294,99, which lies inside the grid's fourth cell: the
+// cards are drawn into the background, and an empty home shows as an empty cell.
 void WriteRelationGrid(const TitleDir& title) {
     QImage background = Paper();
     QPainter painter;
@@ -510,7 +530,10 @@ void WriteRelationGrid(const TitleDir& title) {
     painter.setPen(QPen(QColor(255, 255, 255), 1));
     painter.setBrush(QColor(190, 215, 200));
     for (int n = 0; n < 25; ++n)
-        painter.drawRect(QRectF(40 + 80 * (n % 5), 90 + 79 * (n / 5), 80, 79));
+        painter.drawRect(QRectF(48 + 80 * (n % 5), 96 + 79 * (n / 5), 80, 79));
+    for (int k = 1; k <= 25; ++k)
+        painter.drawImage(QPointF(470 + 76 * ((k - 1) % 7), 90 + 76 * ((k - 1) / 7)),
+                          OrganismCard(k));
     const std::pair<QColor, const char*> legend[] = {
         {QColor(144, 194, 49), "potrava: jeden druh se živí druhým"},
         {QColor(247, 212, 23), "úkryt: jeden druh žije v druhém nebo na něm"},
@@ -523,17 +546,8 @@ void WriteRelationGrid(const TitleDir& title) {
     painter.end();
     title.Save(background, "obr/cviceni/mrizka.jpg");
     title.Save(paint::Blank(400, 395), "obr/cviceni/sraf.png");
-    for (int k = 1; k <= 25; ++k) {
-        QImage card = paint::Blank(72, 72);
-        paint::Begin(painter, card);
-        painter.setPen(QPen(kInk, 1));
-        painter.setBrush(QColor(255, 252, 238));
-        painter.drawRoundedRect(QRectF(0.5, 0.5, 71, 71), 6, 6);
-        OrganismDrawing(k)(painter, QRectF(8, 4, 56, 46));
-        Text(painter, QRectF(1, 50, 70, 20), U(kOrganisms[k - 1]), 11);
-        painter.end();
-        title.Save(card, "obr/cviceni/org" + QString::number(k) + ".png");
-    }
+    for (int k = 1; k <= 25; ++k)
+        title.Save(OrganismCard(k), "obr/cviceni/org" + QString::number(k) + ".png");
     // The search appends its best layouts here; the file must exist.
     QFile log(title.Path("maxbodu.txt"));
     if (!log.exists() && log.open(QIODevice::WriteOnly)) log.close();
