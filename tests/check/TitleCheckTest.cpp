@@ -20,6 +20,14 @@ std::vector<std::string> Lines(const std::vector<check::Finding>& findings) {
     return lines;
 }
 
+// The text of a definition file of these lines.
+std::string Definition(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\n";
+    return text;
+}
+
 // A movie whose one frame holds a tag the player does not read (a video stream).
 std::string MovieWithSkippedTag() {
     movie::SwfBuilder b(20, 20, 12);
@@ -34,25 +42,29 @@ void WriteBrokenTitle(TitleFixture& title) {
     title.Write("obr/rozbity.bmp", "BM but not a picture", true);
     title.Write("media/film.swf", MovieWithSkippedTag(), true);
     title.Write("texty/otazky.txt", "bez hlavičky\n");
-    title.WriteDefinition(
-        /* 1 */ "<page pagename=\"uvod\" src=\"obr/a.bmp\">\n"
-                /* 2 */ "<img src=\"obr/a.bmp\" pozicee=\"1,2\" name=\"a\">\n"
-                /* 3 */ "<obrazek src=\"obr/a.bmp\">\n"
-                /* 4 */ "<text obsah=\"x\" pozice=\"10,x\">\n"
-                /* 5 */ "<zastupcepatra src=\"obr/a.bmp\" pozice=\"1,1\" druh=\"jedna\" "
-                        "vrstva=\"1\">\n"
-                /* 6 */ "<img src=\"OBR/chybi.bmp\">\n"
-                /* 7 */ "<img src=\"obr/rozbity.bmp\">\n"
-                /* 8 */ "<otazky src=\"texty/otazky.txt\">\n"
-                /* 9 */ "<text obsah=\"z\" onclick=\"ns-nikde\">\n"
-                /* 10 */ "<text obsah=\"w\" onclick=\"onobr-a-duch\">\n"
-                /* 11 */ "<text obsah=\"v\" onclick=\"Onobr-a\" onover=\"ns-druha\">\n"
-                /* 12 */ "<img src=\"obr/a.bmp\" onover=\"onobr-a\" parent=\"a\">\n"
-                /* 13 */ "<flash src=\"media/film.swf\" pozice=\"0,0\" velikost=\"20,20\">\n"
-                /* 14 */ "</page>\n"
-                /* 15 */ "<page pagename=\"druha\">\n"
-                /* 16 */ "<page pagename=\"ztracena\">\n"
-                /* 17 */ "</page>\n");
+    title.WriteDefinition(Definition({
+        /* 1 */ "<page pagename=\"uvod\" src=\"obr/a.bmp\">",
+        /* 2 */ "<img src=\"obr/a.bmp\" pozicee=\"1,2\" name=\"a\">",
+        /* 3 */ "<obrazek src=\"obr/a.bmp\">",
+        /* 4 */ "<text obsah=\"x\" pozice=\"10,x\">",
+        /* 5 */ "<zastupcepatra src=\"obr/a.bmp\" pozice=\"1,1\" druh=\"jedna\" vrstva=\"1\">",
+        /* 6 */ "<img src=\"OBR/chybi.bmp\">",
+        /* 7 */ "<img src=\"obr/rozbity.bmp\">",
+        /* 8 */ "<otazky src=\"texty/otazky.txt\">",
+        /* 9 */ "<text obsah=\"z\" onclick=\"ns-nikde\">",
+        /* 10 */ "<text obsah=\"w\" onclick=\"onobr-a-duch\">",
+        /* 11 */ "<text obsah=\"v\" onclick=\"Onobr-a\" onover=\"ns-druha\">",
+        /* 12 */ "<img src=\"obr/a.bmp\" onover=\"onobr-a\" parent=\"a\">",
+        /* 13 */ "<flash src=\"media/film.swf\" pozice=\"0,0\" velikost=\"20,20\">",
+        /* 14 */ "<text obsah=\"c\" color=\"modra\" obsah=\"d\">",
+        /* 15 */ "</page>",
+        /* 16 */ "<page pagename=\"druha\">",
+        /* 17 */ "<page pagename=\"ztracena\">",
+        /* 18 */ "</page>",
+        /* 19 */ "</page>",
+        /* 20 */ "<page pagename=\"Druha\">",
+        /* 21 */ "</page>",
+    }));
 }
 
 TEST(TitleCheck, NamesEveryKindOfFaultAtItsFileAndLine) {
@@ -74,8 +86,13 @@ TEST(TitleCheck, NamesEveryKindOfFaultAtItsFileAndLine) {
         f + "12: unknown attribute 'onover' on <img",
         f + "12: parent 'a' names no panel defined before it on page 'uvod'",
         f + "13: movie 'media/film.swf' has features the player skips: ",
-        f + "15: page 'druha' is never closed: no </page before the next <page",
-        f + "16: page 'ztracena' is not reached by any \"ns\" or \"panelon\" command",
+        f + "14: 'modra' in color is not a colour (#RRGGBB)",
+        f + "14: attribute 'obsah' is given twice; the player reads the first",
+        f + "16: page 'druha' is never closed: no </page before the next <page",
+        f + "17: page 'ztracena' is not reached by any \"ns\" or \"panelon\" command",
+        f + "19: </page without an open <page",
+        f + "20: page name 'druha' is already the name of the page at line 16; this page "
+            "cannot be reached",
     };
     ASSERT_EQ(lines.size(), expected.size()) << testing::PrintToString(lines);
     for (std::size_t k = 0; k < expected.size(); ++k) {
@@ -90,27 +107,28 @@ TEST(TitleCheck, NamesEveryKindOfFaultAtItsFileAndLine) {
 
 TEST(TitleCheck, FollowsInclusionsAndPanelsToTheLinesAndPagesTheyReach) {
     TitleFixture title;
-    title.WriteDefinition(
-        /* 1 */ "<page pagename=\"uvod\">\n"
-                /* 2 */ "<text obsah=\"d\" onclick=\"ns-hlavni\">\n"
-                /* 3 */ "</page>\n"
-                /* 4 */ "<page pagename=\"lista\">\n"
-                // A shared control: its name is looked for on each page it is copied into.
-                /* 5 */ "<text obsah=\"?\" onclick=\"onoffobr-napoveda\">\n"
-                /* 6 */ "</page>\n"
-                /* 7 */ "<page pagename=\"hlavni\">\n"
-                /* 8 */ "<vlozstranu pagename=\"lista\">\n"
-                /* 9 */ "<text obsah=\"n\" name=\"napoveda\" onclick=\"panelon-okno\">\n"
-                /* 10 */ "<text obsah=\"d\" onclick=\"ns-pozdeji\">\n"
-                /* 11 */ "<vlozstranu pagename=\"pozdeji\">\n"
-                /* 12 */ "</page>\n"
-                /* 13 */ "<page pagename=\"okno\">\n"
-                // A panel page's commands look on the page under it, not on the panel itself.
-                /* 14 */ "<text obsah=\"x\" name=\"zavri\" onclick=\"offobr-napoveda-zavri\">\n"
-                /* 15 */ "</page>\n"
-                /* 16 */ "<page pagename=\"pozdeji\">\n"
-                /* 17 */ "<vlozstranu pagename=\"lista\">\n"
-                /* 18 */ "</page>\n");
+    title.WriteDefinition(Definition({
+        /* 1 */ "<page pagename=\"uvod\">",
+        /* 2 */ "<text obsah=\"d\" onclick=\"ns-hlavni\">",
+        /* 3 */ "</page>",
+        /* 4 */ "<page pagename=\"lista\">",
+        // A shared control: its name is looked for on each page it is copied into.
+        /* 5 */ "<text obsah=\"?\" onclick=\"onoffobr-napoveda\">",
+        /* 6 */ "</page>",
+        /* 7 */ "<page pagename=\"hlavni\">",
+        /* 8 */ "<vlozstranu pagename=\"lista\">",
+        /* 9 */ "<text obsah=\"n\" name=\"napoveda\" onclick=\"panelon-okno\">",
+        /* 10 */ "<text obsah=\"d\" onclick=\"ns-pozdeji\">",
+        /* 11 */ "<vlozstranu pagename=\"pozdeji\">",
+        /* 12 */ "</page>",
+        /* 13 */ "<page pagename=\"okno\">",
+        // A panel page's commands look on the page under it, not on the panel itself.
+        /* 14 */ "<text obsah=\"x\" name=\"zavri\" onclick=\"offobr-napoveda-zavri\">",
+        /* 15 */ "</page>",
+        /* 16 */ "<page pagename=\"pozdeji\">",
+        /* 17 */ "<vlozstranu pagename=\"lista\">",
+        /* 18 */ "</page>",
+    }));
     const std::string f = "media/defin1.htm:";
     EXPECT_EQ(Lines(check::CheckTitle(title.Dir())),
               (std::vector<std::string>{
