@@ -491,7 +491,9 @@ void TitleChecker::CheckNamedLine(int n, std::string_view what, std::string_view
     for (const int host : hosts->second) {
         const int q = FindObject(*doc_, fragment, "", host);
         // The element is looked up while the line is built: on its own page it must come first.
-        if (q >= 0 && fits(doc_->TagLines[q][0]) && (host != pageOf_[n] || q < n)) return;
+        if (q >= 0 && !doc_->TagLines[q].empty() && fits(doc_->TagLines[q][0]) &&
+            (host != pageOf_[n] || q < n))
+            return;
     }
     Add(n, std::string(what) + " " + Quoted(name) + " names no " + std::string(kindName) +
                " defined before it on page " + Quoted(PageName(*hosts->second.begin())));
