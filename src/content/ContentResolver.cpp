@@ -4,11 +4,16 @@
 #include "ui/Cp1250.h"
 #include "ui/Errors.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+[[noreturn]] void ThrowOutside(std::string_view name) {
+    throw SibrenaError("Název souboru " + QuotedName(name) + " vede mimo složku titulu.");
+}
 
 bool IsSeparator(char c) {
     return c == '/' || c == '\\';
@@ -36,8 +41,7 @@ std::vector<std::string_view> Components(std::string_view name) {
         if (!part.empty() && part != ".") parts.push_back(part);
         start = end + 1;
     }
-    if (escapes)
-        throw SibrenaError("Název souboru " + QuotedName(name) + " vede mimo složku titulu.");
+    if (escapes) ThrowOutside(name);
     return parts;
 }
 
@@ -57,9 +61,46 @@ std::optional<fs::path> MatchEntry(const fs::path& folder, std::string_view comp
     return folder / *best;
 }
 
+// The place a path really leads to: every link followed, in its folders and at its end, also a
+// link whose target does not exist (a file written through it would land there). Nothing for a
+// chain of links that does not end.
+std::optional<fs::path> RealPlace(fs::path path) {
+    std::error_code ec;
+    for (int hops = 0; hops < 40; ++hops) {
+        const fs::path folder = fs::weakly_canonical(path.parent_path(), ec);
+        if (ec) return std::nullopt;
+        path = folder / path.filename();
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            const fs::path real = fs::weakly_canonical(path, ec);
+            return ec ? std::nullopt : std::optional<fs::path>(real);
+        }
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) return std::nullopt;
+        path = (target.is_absolute() ? target : folder / target).lexically_normal();
+    }
+    return std::nullopt;
+}
+
+bool IsInside(const fs::path& path, const fs::path& folder) {
+    const auto [f, p] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return f == folder.end();
+}
+
 } // namespace
 
 ContentResolver::ContentResolver(fs::path appDir) : appDir_(std::move(appDir)) {}
+
+bool ContentResolver::Confined(const fs::path& entry) {
+    if (realAppDir_.empty()) {
+        std::error_code ec;
+        realAppDir_ = fs::weakly_canonical(appDir_, ec);
+        if (ec) realAppDir_ = appDir_.lexically_normal();
+        // "dir/" would leave an empty last component that no path inside matches.
+        if (realAppDir_.filename().empty()) realAppDir_ = realAppDir_.parent_path();
+    }
+    const std::optional<fs::path> real = RealPlace(entry);
+    return real && IsInside(*real, realAppDir_);
+}
 
 ContentResolver::Mapping ContentResolver::Map(std::string_view name) {
     const std::vector<std::string_view> parts = Components(name);
@@ -75,6 +116,8 @@ ContentResolver::Mapping ContentResolver::Map(std::string_view name) {
         if (auto cached = cache_.find(key); cached != cache_.end()) {
             result.path = cached->second;
         } else if (auto entry = MatchEntry(result.path, part)) {
+            // A link that leads out of the title is refused like "..".
+            if (!Confined(*entry)) ThrowOutside(name);
             result.path = *entry;
             cache_.emplace(key, *entry);
         } else {

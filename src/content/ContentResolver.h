@@ -18,7 +18,7 @@ class ContentResolver {
 
     // The existing file (or folder) a name means. Throws SibrenaError naming the content name and
     // the full path when there is none, and naming the content name when it would leave the
-    // title folder (an absolute name, a drive letter, "..").
+    // title folder (an absolute name, a drive letter, "..", a link that leads outside).
     std::filesystem::path Resolve(std::string_view name);
     // Like Resolve, but a missing entry gives nothing instead of an error.
     std::optional<std::filesystem::path> Find(std::string_view name);
@@ -32,8 +32,11 @@ class ContentResolver {
         bool complete = false;      // every component exists
     };
     Mapping Map(std::string_view name);
+    // Whether an existing entry, its links followed, lies inside the title folder.
+    bool Confined(const std::filesystem::path& entry);
 
     std::filesystem::path appDir_;
+    std::filesystem::path realAppDir_; // appDir_ with its links followed, found on first use
     // Entries that exist, by their names as written with "/" between components. Not lowercased:
     // where a folder holds two spellings of one name, each spelling keeps finding its own.
     std::unordered_map<std::string, std::filesystem::path> cache_;

@@ -37,6 +37,7 @@ unsigned MarkersIn(std::string_view lower) {
 struct PendingLine {
     std::string text;
     int inclusion;
+    std::int32_t source;
 };
 
 // One expansion of a page body: the page, and the inclusion that brought the line asking for it
@@ -93,6 +94,8 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
     const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     Lines.reserve(breaks + breaks / 8 + 16);
     TagLines.reserve(breaks + breaks / 8 + 16);
+    SourceLines.reserve(breaks + breaks / 8 + 16);
+    std::int32_t fileLine = 0;
     std::size_t textBytes = text.size();
 
     // Lines inserted after the current one are processed before the rest of the file; the
@@ -107,8 +110,10 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
         int inclusion = -1;
         if (pending.empty()) {
             Lines.push_back(CleanLine(sourceLine, lineScrambled));
+            SourceLines.push_back(fileLine++);
         } else {
             Lines.push_back(std::move(pending.back().text));
+            SourceLines.push_back(pending.back().source);
             inclusion = pending.back().inclusion;
             pending.pop_back();
         }
@@ -150,7 +155,8 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
                 }
                 inclusions.push_back({page, inclusion});
                 for (int i = first; i <= last; ++i)
-                    pending.push_back({Lines[i], static_cast<int>(inclusions.size()) - 1});
+                    pending.push_back(
+                        {Lines[i], static_cast<int>(inclusions.size()) - 1, SourceLines[i]});
             }
         }
         if (markers & kPageOpen) {

@@ -43,6 +43,9 @@ class Taplikace {
     std::vector<std::string> Lines;
     std::vector<TagLine> TagLines;
     std::vector<LineState> LineStates;
+    // The line of the file (from 0) each line was read from; a line an inclusion copied keeps
+    // the number of its original. For authors' messages only.
+    std::vector<std::int32_t> SourceLines;
     std::string Side;
     // Item 0 is the empty string; item p the lowercased name of page p.
     std::vector<std::string> PageNames;

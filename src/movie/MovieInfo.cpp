@@ -17,13 +17,13 @@ const char* CompressionName(char c) {
     return c == 'C' ? "CWS (zlib)" : c == 'Z' ? "ZWS (LZMA)" : "FWS (uncompressed)";
 }
 
+} // namespace
+
 std::string ActionName(int code) {
     char text[32];
     std::snprintf(text, sizeof text, "action 0x%02X", code);
     return text;
 }
-
-} // namespace
 
 std::string MovieInfoText(const std::string& name, std::string_view file) {
     std::string out = "movie: " + name + "\n";

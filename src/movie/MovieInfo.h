@@ -8,5 +8,7 @@ namespace movie {
 
 // The report for a movie's bytes; the name heads it. Not-a-movie is reported, not thrown.
 std::string MovieInfoText(const std::string& name, std::string_view file);
+// "action 0x8E": an action code as the report names it.
+std::string ActionName(int code);
 
 } // namespace movie

@@ -26,6 +26,10 @@ constexpr ElementRow kElements[] = {
 
 } // namespace
 
+std::span<const ElementRow> PageElementRows() {
+    return kElements;
+}
+
 void BuildPage(Taplikace& doc, TWinControl& parent, std::int32_t n) {
     if (n < 0 || n >= static_cast<std::int32_t>(doc.TagLines.size())) return;
     BuildLine line{doc, parent, n, doc.TagLines[n]};

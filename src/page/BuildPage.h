@@ -1,6 +1,9 @@
 #pragma once
 // Turns one definition line into at most one page object, by its tag.
+#include "page/ElementBuilders.h"
+
 #include <cstdint>
+#include <span>
 
 class Taplikace;
 class TWinControl;
@@ -9,3 +12,7 @@ class TWinControl;
 // is opened as a panel). Lines with an unknown tag, or none, build nothing. Errors in the line's
 // content propagate.
 void BuildPage(Taplikace& doc, TWinControl& parent, std::int32_t n);
+
+// The player's own elements, one row per tag in test order (the exercises add theirs through
+// ExerciseElementRows).
+std::span<const ElementRow> PageElementRows();

@@ -24,6 +24,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.ScriptPath = value("--script");
         else if (arg == "--movie-info")
             cl.MovieInfoPath = value("--movie-info");
+        else if (arg == "--check")
+            cl.CheckDir = value("--check");
         else if (arg == "--seed") {
             const std::string v = value("--seed");
             unsigned seed = 0;
@@ -45,6 +47,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 std::string UsageText() {
     return "Usage: sibrena [--title DIR] [--script FILE [--seed N]]\n"
            "       sibrena --movie-info FILE\n"
+           "       sibrena --check DIR\n"
            "\n"
            "Plays an interactive educational title: the folder that holds media/defin1.htm.\n"
            "\n"
@@ -53,6 +56,8 @@ std::string UsageText() {
            "  --script FILE  run the driver script FILE headless, on a virtual clock, and exit\n"
            "  --seed N       seed the random generator with N (repeatable runs)\n"
            "  --movie-info FILE  print what the player makes of a Flash movie and exit\n"
+           "  --check DIR    list the faults of the title in DIR as FILE:LINE: message and\n"
+           "                 exit (0 when there are none, 1 when there are)\n"
            "  --version      print the version and exit\n"
            "  --help         print this help and exit\n";
 }

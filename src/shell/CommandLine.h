@@ -7,6 +7,7 @@ struct CommandLine {
     std::string TitleDir;      // --title DIR
     std::string ScriptPath;    // --script FILE
     std::string MovieInfoPath; // --movie-info FILE: report on a movie and exit
+    std::string CheckDir;      // --check DIR: list the faults of a title and exit
     std::optional<unsigned> Seed;
     bool Help = false;
     bool Version = false;

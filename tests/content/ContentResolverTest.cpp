@@ -52,6 +52,39 @@ TEST(ContentResolver, RefusesNamesThatLeaveTheTitleFolder) {
     }
 }
 
+TEST(ContentResolver, FollowsLinksOnlyWhileTheyStayInsideTheTitle) {
+    namespace fs = std::filesystem;
+    TempTitle title;
+    TempTitle outside;
+    title.Write("media/x.txt", "x");
+    outside.Write("tajne/heslo.txt", "secret");
+    fs::create_symlink("media/x.txt", title.Path() / "odkaz.txt");
+    fs::create_directory_symlink("media", title.Path() / "obr");
+    fs::create_symlink(outside.Path() / "tajne/heslo.txt", title.Path() / "ven.txt");
+    fs::create_directory_symlink(outside.Path() / "tajne", title.Path() / "venku");
+    fs::create_symlink(fs::relative(outside.Path() / "tajne/heslo.txt", title.Path() / "media"),
+                       title.Path() / "media/zpet.txt");
+    // A link to a file that does not exist yet: writing through it would create it outside.
+    fs::create_symlink(outside.Path() / "tajne/novy.txt", title.Path() / "novy.txt");
+    ContentResolver resolver(title.Path());
+
+    EXPECT_EQ(resolver.Resolve("ODKAZ.txt"), title.Path() / "odkaz.txt");
+    EXPECT_EQ(resolver.Resolve("obr\\x.txt"), title.Path() / "obr/x.txt");
+    for (const char* name : {"ven.txt", "venku/heslo.txt", "media/zpet.txt", "novy.txt"}) {
+        const std::string error = ErrorOf([&] { resolver.Resolve(name); });
+        EXPECT_NE(error.find("vede mimo složku titulu"), std::string::npos)
+            << name << ": " << error;
+        EXPECT_NE(ErrorOf([&] { resolver.Find(name); }), "") << name;
+        EXPECT_NE(ErrorOf([&] { resolver.ResolveForWriting(name); }), "") << name;
+    }
+    EXPECT_NE(ErrorOf([&] { resolver.ResolveForWriting("venku/jiny.txt"); }), "");
+
+    // A title reached through a link of its own is still itself.
+    fs::create_directory_symlink(title.Path(), outside.Path() / "titul");
+    ContentResolver linked(outside.Path() / "titul");
+    EXPECT_EQ(linked.Resolve("obr/x.txt"), outside.Path() / "titul/obr/x.txt");
+}
+
 TEST(ContentResolver, MissingFileErrorNamesTheNameAndTheFullPath) {
     TempTitle title;
     title.Write("Media/x.txt", "x");

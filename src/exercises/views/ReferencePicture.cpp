@@ -37,6 +37,13 @@ std::string_view SectionPage(std::string_view code) {
     return {};
 }
 
+std::vector<std::string_view> SectionPages() {
+    std::vector<std::string_view> pages;
+    for (const Section& s : kSections)
+        pages.push_back(s.Page);
+    return pages;
+}
+
 void PutReferencePicture(TImage& target, Tbuffik& loader, const Taplikace& doc, std::int32_t line) {
     const std::string src = doc.GetAttr(line, "src");
     loader.LoadPicture(src);

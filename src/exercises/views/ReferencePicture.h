@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TForm1;
 class TImage;
@@ -14,6 +15,8 @@ class Taplikace;
 // The page of a river section by its two-letter code ("pr" is pramenna2, ...); empty for an
 // unknown code.
 std::string_view SectionPage(std::string_view code);
+// Every section page, which the views read without showing it.
+std::vector<std::string_view> SectionPages();
 
 // Puts the reference picture of a description line (of any page) into the target: its PNG (or,
 // for another kind of file, its picture), sized by `velikost` and cut at `posun`.

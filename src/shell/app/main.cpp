@@ -1,5 +1,6 @@
 // Program entry: the player in a real window, or headless under a driver script.
 #include "MainWindow.h"
+#include "check/TitleCheck.h"
 #include "driver/ScriptDriver.h"
 #include "movie/MovieInfo.h"
 #include "movie/MovieReader.h"
@@ -71,6 +72,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!cl.MovieInfoPath.empty()) return PrintMovieInfo(cl.MovieInfoPath);
+    if (!cl.CheckDir.empty()) {
+        // No window and no display: a core application serves the picture readers.
+        QCoreApplication app(argc, argv);
+        return check::PrintTitleCheck(cl.CheckDir, stdout, stderr);
+    }
     // The driver never shows a window; it needs no display.
     if (!cl.ScriptPath.empty() && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

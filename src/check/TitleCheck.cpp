@@ -1,0 +1,625 @@
+#include "check/TitleCheck.h"
+
+#include "check/ElementRules.h"
+#include "commands/CommandTable.h"
+#include "content/Tbuffik.h"
+#include "document/NumberList.h"
+#include "document/SplitText.h"
+#include "document/Taplikace.h"
+#include "document/ValueSyntax.h"
+#include "exercises/ExerciseTable.h"
+#include "exercises/pairs/ConnectionFile.h"
+#include "exercises/puzzle/PhotoList.h"
+#include "exercises/quiz/QuestionFile.h"
+#include "exercises/treequiz/TreeList.h"
+#include "exercises/views/ReferencePicture.h"
+#include "movie/MovieInfo.h"
+#include "movie/MovieReader.h"
+#include "page/BuildPage.h"
+#include "page/FindObject.h"
+#include "ui/Cp1250.h"
+#include "ui/Dialogs.h"
+#include "ui/Errors.h"
+#include "ui/HeadlessHost.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+
+namespace fs = std::filesystem;
+
+namespace check {
+namespace {
+
+constexpr std::string_view kDefinitionFile = "media/defin1.htm";
+constexpr std::string_view kBufferPrefix = "buffer:";
+
+// What the arguments of a command word name, where the check can follow them. The words are
+// the interpreter's; the check stops at its first use when one of them is not in the table.
+enum class Arguments { Page, AllNames, FirstName, Picture, File };
+constexpr std::pair<std::string_view, Arguments> kCommandArguments[] = {
+    {"ns", Arguments::Page},
+    {"panelon", Arguments::Page},
+    {"paneloff", Arguments::Page},
+    {"onoffobr", Arguments::AllNames},
+    {"onoffobrtop", Arguments::AllNames},
+    {"onoffgif", Arguments::AllNames},
+    {"onobrtop", Arguments::AllNames},
+    {"onobr", Arguments::AllNames},
+    {"offobr", Arguments::AllNames},
+    {"onobrtext", Arguments::AllNames},
+    {"flashframe", Arguments::FirstName},
+    {"flashplay", Arguments::FirstName},
+    {"changeflash", Arguments::FirstName},
+    {"zf", Arguments::Picture},
+    {"spustifile", Arguments::File},
+    {"ulozfile", Arguments::File},
+};
+
+// Page commands that put a page on screen: "ns" shows it, "panelon" lays it over the current one.
+constexpr std::string_view kShowPage = "ns";
+constexpr std::string_view kOpenPanel = "panelon";
+
+std::string Quoted(std::string_view cp1250) {
+    return "'" + Cp1250ToUtf8(cp1250) + "'";
+}
+
+// A problem of a number list, or nothing. Side lists ("l:..p:..") are read as the player reads
+// them, from the right-hand part.
+std::optional<std::string> NumberListProblem(std::string_view text, std::size_t atLeast) {
+    std::string part = LowerCase(text);
+    if (part.find("l:") != std::string::npos) {
+        const std::size_t right = part.find("p:");
+        part = right == std::string::npos ? std::string() : part.substr(right + 2);
+    }
+    std::vector<std::string> items;
+    SplitText(",", part, items);
+    for (const std::string& item : items) {
+        if (!ParseInteger(item)) return "item " + Quoted(item) + " is not an integer";
+    }
+    if (items.size() < atLeast) return "expects at least " + std::to_string(atLeast) + " numbers";
+    if (items.size() > NumberList::kMaxValues)
+        return "has more than " + std::to_string(NumberList::kMaxValues) + " numbers";
+    return std::nullopt;
+}
+
+// The message of the SibrenaError a reading throws, after a prefix; nothing when it reads.
+template <class Read> std::optional<std::string> ProblemOf(Read&& read, const std::string& prefix) {
+    try {
+        read();
+    } catch (const SibrenaError& e) {
+        return prefix + e.what();
+    }
+    return std::nullopt;
+}
+
+std::string WithoutBufferPrefix(std::string_view name) {
+    if (LowerCase(name.substr(0, kBufferPrefix.size())) == kBufferPrefix)
+        name.remove_prefix(kBufferPrefix.size());
+    return std::string(name);
+}
+
+class TitleChecker {
+  public:
+    explicit TitleChecker(const fs::path& dir) : dir_(dir), loader_(dir) {
+        for (const CommandRow& row : CommandTable())
+            commandWords_.insert(std::string(row.Word));
+        for (const auto& [word, kind] : kCommandArguments) {
+            if (!commandWords_.count(std::string(word)))
+                throw std::logic_error("title check: no command \"" + std::string(word) + "\"");
+        }
+        for (const ElementRow& row : PageElementRows())
+            tags_.insert(std::string(row.tag));
+        for (const ElementRow& row : ExerciseElementRows())
+            tags_.insert(std::string(row.tag));
+    }
+
+    std::vector<Finding> Run();
+
+  private:
+    void Add(int n, const std::string& message) {
+        findings_.push_back({file_, doc_->SourceLines[n] + 1, message});
+    }
+
+    void IndexPages();
+    void CollectCommands();
+    void FindHosts();
+    void CheckPages();
+    void CheckLine(int n);
+    void CheckValue(int n, std::string_view tag, const std::string& name, std::string_view value,
+                    ValueKind kind);
+    void CheckCommand(int n, std::string_view value);
+    void CheckName(int n, std::string_view name);
+    void CheckNamedLine(int n, std::string_view what, std::string_view name,
+                        bool (*fits)(std::string_view tag), std::string_view kindName);
+    // False when it made a finding.
+    bool CheckExists(int n, std::string_view name);
+    // Reads a file once per kind and name, after its existence, and says what the reading
+    // found at every line that names the file.
+    void CheckFile(int n, std::string_view kind, std::string_view name,
+                   const std::function<std::optional<std::string>()>& read);
+    void CheckPicture(int n, std::string_view name);
+    void CheckTextFile(int n, std::string_view name);
+    void CheckMovie(int n, std::string_view name);
+    void CheckDataFile(int n, std::string_view name, ValueKind kind);
+
+    // The command texts of a line that the player runs: its event attributes (not the press and
+    // release ones of a draggable object, which dragging takes over) and a start command.
+    std::vector<std::string> CommandsOf(int n) const;
+    std::string PageName(int page) const { return doc_->PageNames[page]; }
+
+    fs::path dir_;
+    Tbuffik loader_;
+    std::unique_ptr<Taplikace> doc_;
+    std::string file_;
+    std::set<std::string> commandWords_;
+    std::set<std::string> tags_;
+    std::vector<Finding> findings_;
+
+    std::vector<int> pageOf_;              // the page of each line, 0 outside pages
+    std::set<int> shownPages_;             // pages "ns" shows (and page 1)
+    std::set<int> reachedPages_;           // pages something shows, opens, includes or reads
+    std::set<int> includedPages_;          // pages copied by <vlozstranu
+    std::map<int, std::set<int>> openers_; // panel page -> pages whose lines open it
+    std::map<int, std::set<int>> hosts_;   // page -> the pages that are current while it is up
+    std::map<std::string, std::optional<std::string>> checkedFiles_; // kind+name -> problem
+};
+
+std::vector<Finding> TitleChecker::Run() {
+    const auto found = loader_.Resolver().Find(kDefinitionFile);
+    if (!found) {
+        findings_.push_back(
+            {std::string(kDefinitionFile), 1, "the definition file does not exist"});
+        return findings_;
+    }
+    file_ = found->lexically_relative(dir_).generic_string();
+    // The document says some of its faults in message boxes; here they are findings.
+    HeadlessHost host;
+    host.EchoMessages = false;
+    WindowHost* previous = CurrentWindowHost();
+    SetWindowHost(&host);
+    try {
+        doc_ = std::make_unique<Taplikace>(loader_, kDefinitionFile);
+    } catch (const SibrenaError& e) {
+        SetWindowHost(previous);
+        findings_.push_back({file_, 1, e.what()});
+        return findings_;
+    }
+    SetWindowHost(previous);
+    for (const std::string& message : host.Messages)
+        findings_.push_back({file_, 1, message});
+
+    IndexPages();
+    CollectCommands();
+    FindHosts();
+    // Lines first: the games' photograph lists reach pages too.
+    for (int n = 0; n < static_cast<int>(doc_->Lines.size()); ++n)
+        CheckLine(n);
+    CheckPages();
+    return findings_;
+}
+
+void TitleChecker::IndexPages() {
+    pageOf_.assign(doc_->Lines.size(), 0);
+    for (int p = 1; p <= doc_->PageCount() && p <= Taplikace::kMaxPages; ++p) {
+        for (int n = doc_->PageRange[p].First; n <= doc_->PageRange[p].Last; ++n)
+            pageOf_[n] = p;
+    }
+}
+
+std::vector<std::string> TitleChecker::CommandsOf(int n) const {
+    const TagLine& t = doc_->TagLines[n];
+    if (t.empty()) return {};
+    if (t[0] == "<spusti") return {doc_->GetAttr(n, "prikaz")};
+    const std::string drag = LowerCase(doc_->GetAttr(n, "presouvani"));
+    const bool dragged = drag == "on" || drag == "onspecialni1";
+    std::vector<std::string> commands;
+    for (const char* event : {"onclick", "ondown", "onmove", "onup", "onover", "onout"}) {
+        const std::string value = doc_->GetAttr(n, event);
+        if (value.empty()) continue;
+        const std::string_view e = event;
+        // Dragging runs only a release that judges a continent drop.
+        if (dragged && e != "onclick" &&
+            (e != "onup" || value.find("vyhodnotpangea") == std::string::npos))
+            continue;
+        commands.push_back(value);
+    }
+    return commands;
+}
+
+void TitleChecker::CollectCommands() {
+    reachedPages_.insert(1);
+    shownPages_.insert(1);
+    for (int n = 0; n < static_cast<int>(doc_->Lines.size()); ++n) {
+        const TagLine& t = doc_->TagLines[n];
+        if (t.empty()) continue;
+        if (t[0] == "<vlozstranu") {
+            // Only an earlier page is copied.
+            const int p = doc_->PageByName(doc_->GetAttr(n, "pagename"));
+            if (p > 0 && doc_->PageRange[p].First < n) includedPages_.insert(p);
+        }
+        for (const std::string& command : CommandsOf(n)) {
+            std::vector<std::string> fields;
+            SplitText("-", command, fields);
+            if (fields.size() < 2) continue;
+            const int p = doc_->PageByName(fields[1]);
+            if (p <= 0) continue;
+            if (fields[0] == kShowPage) {
+                reachedPages_.insert(p);
+                shownPages_.insert(p);
+            } else if (fields[0] == kOpenPanel) {
+                reachedPages_.insert(p);
+                openers_[p].insert(pageOf_[n]);
+            }
+        }
+    }
+    // The detail views read the descriptions of the river sections from their pages.
+    for (const std::string_view section : SectionPages()) {
+        const int p = doc_->PageByName(section);
+        if (p > 0) reachedPages_.insert(p);
+    }
+}
+
+void TitleChecker::FindHosts() {
+    // A page is current while it is shown itself, and lends itself to the panels opened on it.
+    // A page only copied into others, or only opened as a panel, is never current on its own.
+    for (int p = 1; p <= doc_->PageCount() && p <= Taplikace::kMaxPages; ++p) {
+        const bool onlyPart =
+            (includedPages_.count(p) || openers_.count(p)) && !shownPages_.count(p);
+        if (!onlyPart) hosts_[p].insert(p);
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [panel, openers] : openers_) {
+            for (const int opener : openers) {
+                for (const int host : std::set<int>(hosts_[opener])) {
+                    if (hosts_[panel].insert(host).second) grew = true;
+                }
+            }
+        }
+    }
+}
+
+void TitleChecker::CheckPages() {
+    // Only the lines of the file itself: copies of included bodies come after their originals.
+    int open = -1;
+    int lastSource = -1;
+    std::map<std::string, int> firstPageNamed;
+    for (int n = 0; n < static_cast<int>(doc_->Lines.size()); ++n) {
+        if (doc_->SourceLines[n] <= lastSource) continue;
+        lastSource = doc_->SourceLines[n];
+        const std::string lower = LowerCase(doc_->Lines[n]);
+        const bool opens = lower.find("<page") != std::string::npos;
+        const bool closes = lower.find("</page") != std::string::npos;
+        if (opens) {
+            if (open >= 0)
+                Add(open, "page " + Quoted(doc_->GetAttr(open, "pagename")) +
+                              " is never closed: no </page before the next <page");
+            open = n;
+            const std::string name = LowerCase(doc_->GetAttr(n, "pagename"));
+            if (name.empty()) {
+                Add(n, "page without a pagename");
+            } else if (const auto [it, fresh] = firstPageNamed.emplace(name, n); !fresh) {
+                Add(n, "page name " + Quoted(name) + " is already the name of the page at line " +
+                           std::to_string(doc_->SourceLines[it->second] + 1) +
+                           "; this page cannot be reached");
+            }
+        }
+        if (closes) {
+            if (open < 0) Add(n, "</page without an open <page");
+            open = -1;
+        }
+    }
+    if (open >= 0)
+        Add(open, "page " + Quoted(doc_->GetAttr(open, "pagename")) +
+                      " is never closed: the file ends before its </page");
+
+    for (int p = 2; p <= doc_->PageCount() && p <= Taplikace::kMaxPages; ++p) {
+        if (reachedPages_.count(p) || includedPages_.count(p) || PageName(p).empty()) continue;
+        if (doc_->PageByName(PageName(p)) != p) continue; // said above as a repeated name
+        Add(doc_->PageRange[p].First,
+            "page " + Quoted(PageName(p)) + " is not reached by any \"ns\" or \"panelon\" command");
+    }
+}
+
+void TitleChecker::CheckLine(int n) {
+    const TagLine& t = doc_->TagLines[n];
+    if (t.empty() || t[0].empty()) return;
+    const std::string& tag = t[0];
+    if (!tags_.count(tag) && !IsDocumentTag(tag)) {
+        Add(n, "unknown tag " + Quoted(tag));
+        return;
+    }
+    const AttributeRules* rules = RulesOf(tag);
+    if (!rules) return;
+    std::set<std::string> seen;
+    for (std::size_t k = 1; k < t.size(); ++k) {
+        const std::size_t eq = t[k].find('=');
+        const std::string name = t[k].substr(0, eq);
+        const std::string_view value = std::string_view(t[k]).substr(eq + 1);
+        const auto rule = rules->find(name);
+        if (rule == rules->end()) {
+            Add(n, "unknown attribute " + Quoted(name) + " on " + tag);
+            continue;
+        }
+        if (!seen.insert(name).second) {
+            Add(n, "attribute " + Quoted(name) + " is given twice; the player reads the first");
+            continue;
+        }
+        if (!value.empty()) CheckValue(n, tag, name, value, rule->second);
+    }
+}
+
+void TitleChecker::CheckValue(int n, std::string_view tag, const std::string& name,
+                              std::string_view value, ValueKind kind) {
+    const std::string where = " in " + name;
+    switch (kind) {
+    case ValueKind::Text:
+        break;
+    case ValueKind::Pair:
+    case ValueKind::Numbers:
+        if (const auto problem = NumberListProblem(value, kind == ValueKind::Pair ? 2 : 1))
+            Add(n, "malformed number list " + Quoted(value) + where + ": " + *problem);
+        break;
+    case ValueKind::Integer:
+        if (!ParseInteger(value)) Add(n, Quoted(value) + where + " is not an integer");
+        break;
+    case ValueKind::Colour:
+        if (!ParseColor(value)) Add(n, Quoted(value) + where + " is not a colour (#RRGGBB)");
+        break;
+    case ValueKind::Frame: {
+        const std::size_t dash = value.find('-');
+        const std::string_view colour = value.substr(0, dash);
+        if (!ParseColor(colour)) Add(n, Quoted(colour) + where + " is not a colour (#RRGGBB)");
+        if (dash != std::string_view::npos && !ParseInteger(value.substr(dash + 1)))
+            Add(n, "frame width " + Quoted(value.substr(dash + 1)) + where + " is not an integer");
+        break;
+    }
+    case ValueKind::Commands:
+        // Only the commands the player runs; see CommandsOf.
+        for (const std::string& command : CommandsOf(n)) {
+            if (command == value) {
+                CheckCommand(n, value);
+                break;
+            }
+        }
+        break;
+    case ValueKind::PageName: {
+        const int p = doc_->PageByName(value);
+        if (p <= 0)
+            Add(n, "no page " + Quoted(value) + " to include");
+        else if (doc_->PageRange[p].First > n)
+            Add(n, "page " + Quoted(value) +
+                       " stands later in the file; only an earlier page can "
+                       "be included");
+        break;
+    }
+    case ValueKind::PanelName:
+        CheckNamedLine(
+            n, name, value, [](std::string_view t) { return t == "<panel"; }, "panel");
+        break;
+    case ValueKind::PictureName:
+        CheckNamedLine(
+            n, name, value,
+            [](std::string_view t) {
+                return t == "<img" || t == "<picture" || t == "<patropicture" ||
+                       t == "<zastupcepresun";
+            },
+            "picture");
+        break;
+    case ValueKind::Picture:
+        CheckPicture(n, value);
+        break;
+    case ValueKind::Arrow:
+        CheckPicture(n, "buffer:dolnitok/sip" + std::string(value) + ".gif");
+        break;
+    case ValueKind::TextFile:
+        CheckTextFile(n, value);
+        break;
+    case ValueKind::Movie:
+        CheckMovie(n, value);
+        break;
+    case ValueKind::PhotoList:
+    case ValueKind::OldPhotoList:
+    case ValueKind::Questions:
+    case ValueKind::TreeList:
+    case ValueKind::Connections:
+        CheckDataFile(n, value, kind);
+        break;
+    }
+    (void)tag;
+}
+
+void TitleChecker::CheckCommand(int n, std::string_view value) {
+    std::vector<std::string> fields;
+    SplitText("-", value, fields);
+    const std::string& word = fields[0];
+    if (!commandWords_.count(word)) {
+        Add(n, "unknown command " + Quoted(word));
+        return;
+    }
+    const auto row = std::find_if(std::begin(kCommandArguments), std::end(kCommandArguments),
+                                  [&](const auto& r) { return r.first == word; });
+    if (row == std::end(kCommandArguments)) return;
+    const std::string argument = fields.size() > 1 ? fields[1] : std::string();
+    switch (row->second) {
+    case Arguments::Page:
+        if (argument.empty())
+            Add(n, "command " + Quoted(word) + " names no page");
+        else if (doc_->PageByName(argument) <= 0)
+            Add(n, "command " + Quoted(word) + " names page " + Quoted(argument) +
+                       ", which does not exist");
+        break;
+    case Arguments::AllNames:
+        for (std::size_t k = 1; k < fields.size(); ++k)
+            CheckName(n, fields[k]);
+        break;
+    case Arguments::FirstName:
+        CheckName(n, argument);
+        break;
+    case Arguments::Picture:
+        if (!argument.empty()) CheckPicture(n, argument);
+        break;
+    case Arguments::File:
+        if (!argument.empty()) CheckExists(n, argument);
+        break;
+    }
+}
+
+void TitleChecker::CheckName(int n, std::string_view name) {
+    // An empty name matches any line with an empty name: nothing to follow.
+    const auto hosts = hosts_.find(pageOf_[n]);
+    if (name.empty() || hosts == hosts_.end() || hosts->second.empty()) return;
+    const std::string fragment = NameFragment("name", name);
+    for (const int host : hosts->second) {
+        if (FindObject(*doc_, fragment, "", host) >= 0) return;
+    }
+    Add(n,
+        "no object named " + Quoted(name) + " on page " + Quoted(PageName(*hosts->second.begin())));
+}
+
+void TitleChecker::CheckNamedLine(int n, std::string_view what, std::string_view name,
+                                  bool (*fits)(std::string_view tag), std::string_view kindName) {
+    const auto hosts = hosts_.find(pageOf_[n]);
+    if (hosts == hosts_.end() || hosts->second.empty()) return;
+    const std::string fragment = NameFragment("name", name);
+    for (const int host : hosts->second) {
+        const int q = FindObject(*doc_, fragment, "", host);
+        // The element is looked up while the line is built: on its own page it must come first.
+        if (q >= 0 && !doc_->TagLines[q].empty() && fits(doc_->TagLines[q][0]) &&
+            (host != pageOf_[n] || q < n))
+            return;
+    }
+    Add(n, std::string(what) + " " + Quoted(name) + " names no " + std::string(kindName) +
+               " defined before it on page " + Quoted(PageName(*hosts->second.begin())));
+}
+
+bool TitleChecker::CheckExists(int n, std::string_view name) {
+    const std::string key = "exists:" + LowerCase(WithoutBufferPrefix(name));
+    auto [it, fresh] = checkedFiles_.try_emplace(key);
+    if (fresh) {
+        try {
+            if (!loader_.Resolver().Find(WithoutBufferPrefix(name)))
+                it->second = "file " + Quoted(name) + " does not exist";
+        } catch (const SibrenaError& e) {
+            it->second = e.what();
+        }
+    }
+    if (it->second) Add(n, *it->second);
+    return !it->second;
+}
+
+void TitleChecker::CheckFile(int n, std::string_view kind, std::string_view name,
+                             const std::function<std::optional<std::string>()>& read) {
+    if (!CheckExists(n, name)) return;
+    auto [it, fresh] =
+        checkedFiles_.try_emplace(std::string(kind) + ":" + LowerCase(WithoutBufferPrefix(name)));
+    if (fresh) it->second = read();
+    if (it->second) Add(n, *it->second);
+}
+
+void TitleChecker::CheckPicture(int n, std::string_view name) {
+    CheckFile(n, "picture", name, [&] {
+        return ProblemOf([&] { loader_.LoadPicture(name); },
+                         "picture " + Quoted(name) + " cannot be decoded: ");
+    });
+}
+
+void TitleChecker::CheckTextFile(int n, std::string_view name) {
+    CheckFile(n, "text", name, [&] {
+        return ProblemOf([&] { loader_.LoadContent(name); },
+                         "text " + Quoted(name) + " cannot be read: ");
+    });
+}
+
+void TitleChecker::CheckMovie(int n, std::string_view name) {
+    CheckFile(n, "movie", name, [&]() -> std::optional<std::string> {
+        const auto path = loader_.Resolver().Find(name);
+        const auto bytes = path ? movie::ReadMovieFile(path->string()) : std::nullopt;
+        const auto m = bytes ? movie::ReadMovie(*bytes) : nullptr;
+        if (!m) return "movie " + Quoted(name) + " is not a Flash movie";
+        std::vector<std::string> skipped;
+        for (const auto& [code, count] : m->SkippedTags)
+            skipped.push_back(movie::TagName(code) + " x " + std::to_string(count));
+        for (const auto& [code, count] : m->SkippedActions)
+            skipped.push_back(movie::ActionName(code) + " x " + std::to_string(count));
+        if (m->NeedsScript) skipped.push_back("ActionScript 3");
+        for (const std::string& problem : m->Problems)
+            skipped.push_back("damage: " + problem);
+        if (skipped.empty()) return std::nullopt;
+        std::string text = "movie " + Quoted(name) + " has features the player skips:";
+        for (std::size_t k = 0; k < skipped.size(); ++k)
+            text += (k ? ", " : " ") + skipped[k];
+        return text + " (see sibrena --movie-info)";
+    });
+}
+
+void TitleChecker::CheckDataFile(int n, std::string_view name, ValueKind kind) {
+    if (!CheckExists(n, name)) return;
+    std::vector<std::string> photos;
+    const auto problem = ProblemOf(
+        [&] {
+            loader_.LoadContent(name);
+            const std::string_view bytes = loader_.Content.View();
+            if (kind == ValueKind::PhotoList || kind == ValueKind::OldPhotoList)
+                photos = ReadPictureList(bytes, name);
+            else if (kind == ValueKind::Questions)
+                ParseQuestionFile(bytes, name);
+            else if (kind == ValueKind::TreeList)
+                ParseTreeList(bytes, name);
+            else
+                ParseConnectionFile(bytes, name);
+        },
+        "file " + Quoted(name) + " cannot be read: ");
+    if (problem) {
+        Add(n, *problem);
+        return;
+    }
+    // A solved game opens the panel page named after its photograph.
+    const std::string folder = kind == ValueKind::PhotoList ? "hry/foto/" : "odkr/";
+    for (const std::string& photo : photos) {
+        if (kind == ValueKind::OldPhotoList && photo == kNoPhotograph) continue;
+        CheckPicture(n, folder + photo);
+        const int p = doc_->PageByName(photo);
+        if (p > 0) reachedPages_.insert(p);
+    }
+}
+
+} // namespace
+
+std::vector<Finding> CheckTitle(const fs::path& titleDir) {
+    std::vector<Finding> findings = TitleChecker(titleDir).Run();
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return std::tie(a.File, a.Line) < std::tie(b.File, b.Line);
+    });
+    // Lines an inclusion copied say the same thing at the same place.
+    std::set<std::tuple<std::string, int, std::string>> seen;
+    std::vector<Finding> once;
+    for (const Finding& f : findings) {
+        if (seen.emplace(f.File, f.Line, f.Message).second) once.push_back(f);
+    }
+    return once;
+}
+
+std::string FindingLine(const Finding& finding) {
+    return finding.File + ":" + std::to_string(finding.Line) + ": " + finding.Message;
+}
+
+int PrintTitleCheck(const fs::path& titleDir, std::FILE* out, std::FILE* err) {
+    std::error_code ec;
+    if (!fs::is_directory(titleDir, ec)) {
+        std::fprintf(err, "sibrena: %s is not a folder\n", titleDir.string().c_str());
+        return 2;
+    }
+    const std::vector<Finding> findings = CheckTitle(titleDir);
+    for (const Finding& f : findings)
+        std::fprintf(out, "%s\n", FindingLine(f).c_str());
+    return findings.empty() ? 0 : 1;
+}
+
+} // namespace check

@@ -1,0 +1,182 @@
+#include "check/TitleCheck.h"
+
+#include "check/ElementRules.h"
+#include "exercises/ExerciseTable.h"
+#include "movie/SwfBuilder.h"
+#include "page/BuildPage.h"
+#include "support/FixtureFiles.h"
+#include "support/PlayerRun.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Lines(const std::vector<check::Finding>& findings) {
+    std::vector<std::string> lines;
+    for (const check::Finding& f : findings)
+        lines.push_back(check::FindingLine(f));
+    return lines;
+}
+
+// The text of a definition file of these lines.
+std::string Definition(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\n";
+    return text;
+}
+
+// A movie whose one frame holds a tag the player does not read (a video stream).
+std::string MovieWithSkippedTag() {
+    movie::SwfBuilder b(20, 20, 12);
+    b.RawTag(60, QByteArray(10, '\0'));
+    b.ShowFrame();
+    return b.Finish().toStdString();
+}
+
+// A title with one fault of every kind the check knows, each on its own line.
+void WriteBrokenTitle(TitleFixture& title) {
+    title.WriteImage("obr/a.bmp", Solid(4, 4, Qt::red), "BMP");
+    title.Write("obr/rozbity.bmp", "BM but not a picture", true);
+    title.Write("media/film.swf", MovieWithSkippedTag(), true);
+    title.Write("texty/otazky.txt", "bez hlavičky\n");
+    title.WriteDefinition(Definition({
+        /* 1 */ "<page pagename=\"uvod\" src=\"obr/a.bmp\">",
+        /* 2 */ "<img src=\"obr/a.bmp\" pozicee=\"1,2\" name=\"a\">",
+        /* 3 */ "<obrazek src=\"obr/a.bmp\">",
+        /* 4 */ "<text obsah=\"x\" pozice=\"10,x\">",
+        /* 5 */ "<zastupcepatra src=\"obr/a.bmp\" pozice=\"1,1\" druh=\"jedna\" vrstva=\"1\">",
+        /* 6 */ "<img src=\"OBR/chybi.bmp\">",
+        /* 7 */ "<img src=\"obr/rozbity.bmp\">",
+        /* 8 */ "<otazky src=\"texty/otazky.txt\">",
+        /* 9 */ "<text obsah=\"z\" onclick=\"ns-nikde\">",
+        /* 10 */ "<text obsah=\"w\" onclick=\"onobr-a-duch\">",
+        /* 11 */ "<text obsah=\"v\" onclick=\"Onobr-a\" onover=\"ns-druha\">",
+        /* 12 */ "<img src=\"obr/a.bmp\" onover=\"onobr-a\" parent=\"a\">",
+        /* 13 */ "<flash src=\"media/film.swf\" pozice=\"0,0\" velikost=\"20,20\">",
+        /* 14 */ "<text obsah=\"c\" color=\"modra\" obsah=\"d\">",
+        /* 15 */ "</page>",
+        /* 16 */ "<page pagename=\"druha\">",
+        /* 17 */ "<page pagename=\"ztracena\">",
+        /* 18 */ "</page>",
+        /* 19 */ "</page>",
+        /* 20 */ "<page pagename=\"Druha\">",
+        /* 21 */ "</page>",
+    }));
+}
+
+TEST(TitleCheck, NamesEveryKindOfFaultAtItsFileAndLine) {
+    TitleFixture title;
+    WriteBrokenTitle(title);
+    const std::vector<std::string> lines = Lines(check::CheckTitle(title.Dir()));
+    const std::string f = "media/defin1.htm:";
+    const std::vector<std::string> expected = {
+        f + "2: unknown attribute 'pozicee' on <img",
+        f + "3: unknown tag '<obrazek'",
+        f + "4: malformed number list '10,x' in pozice: item 'x' is not an integer",
+        f + "5: 'jedna' in druh is not an integer",
+        f + "6: file 'OBR/chybi.bmp' does not exist",
+        f + "7: picture 'obr/rozbity.bmp' cannot be decoded: ",
+        f + "8: file 'texty/otazky.txt' cannot be read: ",
+        f + "9: command 'ns' names page 'nikde', which does not exist",
+        f + "10: no object named 'duch' on page 'uvod'",
+        f + "11: unknown command 'Onobr'",
+        f + "12: unknown attribute 'onover' on <img",
+        f + "12: parent 'a' names no panel defined before it on page 'uvod'",
+        f + "13: movie 'media/film.swf' has features the player skips: ",
+        f + "14: 'modra' in color is not a colour (#RRGGBB)",
+        f + "14: attribute 'obsah' is given twice; the player reads the first",
+        f + "16: page 'druha' is never closed: no </page before the next <page",
+        f + "17: page 'ztracena' is not reached by any \"ns\" or \"panelon\" command",
+        f + "19: </page without an open <page",
+        f + "20: page name 'druha' is already the name of the page at line 16; this page "
+            "cannot be reached",
+    };
+    ASSERT_EQ(lines.size(), expected.size()) << testing::PrintToString(lines);
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        // The last three reasons are the reader's own words; the rest is exact.
+        if (expected[k].back() == ' ')
+            EXPECT_EQ(lines[k].rfind(expected[k], 0), 0u) << lines[k];
+        else
+            EXPECT_EQ(lines[k], expected[k]);
+    }
+    EXPECT_NE(lines[12].find("DefineVideoStream"), std::string::npos) << lines[12];
+}
+
+TEST(TitleCheck, FollowsInclusionsAndPanelsToTheLinesAndPagesTheyReach) {
+    TitleFixture title;
+    title.WriteDefinition(Definition({
+        /* 1 */ "<page pagename=\"uvod\">",
+        /* 2 */ "<text obsah=\"d\" onclick=\"ns-hlavni\">",
+        /* 3 */ "</page>",
+        /* 4 */ "<page pagename=\"lista\">",
+        // A shared control: its name is looked for on each page it is copied into.
+        /* 5 */ "<text obsah=\"?\" onclick=\"onoffobr-napoveda\">",
+        /* 6 */ "</page>",
+        /* 7 */ "<page pagename=\"hlavni\">",
+        /* 8 */ "<vlozstranu pagename=\"lista\">",
+        /* 9 */ "<text obsah=\"n\" name=\"napoveda\" onclick=\"panelon-okno\">",
+        /* 10 */ "<text obsah=\"d\" onclick=\"ns-pozdeji\">",
+        /* 11 */ "<vlozstranu pagename=\"pozdeji\">",
+        /* 12 */ "</page>",
+        /* 13 */ "<page pagename=\"okno\">",
+        // A panel page's commands look on the page under it, not on the panel itself.
+        /* 14 */ "<text obsah=\"x\" name=\"zavri\" onclick=\"offobr-napoveda-zavri\">",
+        /* 15 */ "</page>",
+        /* 16 */ "<page pagename=\"pozdeji\">",
+        /* 17 */ "<vlozstranu pagename=\"lista\">",
+        /* 18 */ "</page>",
+    }));
+    const std::string f = "media/defin1.htm:";
+    EXPECT_EQ(Lines(check::CheckTitle(title.Dir())),
+              (std::vector<std::string>{
+                  f + "5: no object named 'napoveda' on page 'pozdeji'",
+                  f + "11: page 'pozdeji' stands later in the file; only an earlier page can be "
+                      "included",
+                  f + "14: no object named 'zavri' on page 'hlavni'",
+              }));
+}
+
+TEST(TitleCheck, KnowsTheAttributesOfEveryElementThePlayerBuilds) {
+    for (const ElementRow& row : PageElementRows())
+        EXPECT_NE(check::RulesOf(row.tag), nullptr) << row.tag;
+    for (const ElementRow& row : ExerciseElementRows())
+        EXPECT_NE(check::RulesOf(row.tag), nullptr) << row.tag;
+}
+
+// Runs `sibrena --check DIR` with no display at all.
+struct CheckRun {
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+CheckRun RunCheck(const std::string& dir) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    p.setProcessEnvironment(env);
+    p.start(QString(SIBRENA_BINARY_DIR) + "/sibrena", {"--check", QString::fromStdString(dir)});
+    if (!p.waitForFinished(120000)) return {};
+    return {p.exitCode(), p.readAllStandardOutput().toStdString(),
+            p.readAllStandardError().toStdString()};
+}
+
+TEST(TitleCheck, ProgramPrintsFindingsAndExitsOneWithoutADisplay) {
+    TitleFixture title;
+    title.WriteDefinition("<page pagename=\"uvod\">\n<img src=\"chybi.gif\">\n</page>\n");
+    const CheckRun run = RunCheck(title.Dir());
+    EXPECT_EQ(run.ExitCode, 1) << run.Err;
+    EXPECT_EQ(run.Out, "media/defin1.htm:2: file 'chybi.gif' does not exist\n");
+}
+
+// The demo title, as the build lays it out next to the player, has nothing to mend.
+TEST(TitleCheck, DemoTitleIsClean) {
+    const CheckRun run = RunCheck(SIBRENA_BINARY_DIR);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+}
+
+} // namespace
