@@ -332,7 +332,11 @@ void TitleChecker::CheckLine(int n) {
     if (t.empty() || t[0].empty()) return;
     const std::string& tag = t[0];
     if (!tags_.count(tag) && !IsDocumentTag(tag)) {
-        Add(n, "unknown tag " + Quoted(tag));
+        // Exercises find their slots, relation lists and stored solutions by name on lines that
+        // build nothing, whatever their tag: a named line without a picture is such a data line.
+        const bool dataLine = (!AttrValue(t, "name").empty() || !AttrValue(t, "name1").empty()) &&
+                              AttrValue(t, "src").empty();
+        if (!dataLine) Add(n, "unknown tag " + Quoted(tag));
         return;
     }
     const AttributeRules* rules = RulesOf(tag);

@@ -63,7 +63,8 @@ void WriteBrokenTitle(TitleFixture& title) {
         /* 18 */ "</page>",
         /* 19 */ "</page>",
         /* 20 */ "<page pagename=\"Druha\">",
-        /* 21 */ "</page>",
+        /* 21 */ "<odpoved name=\"odp1\" pozice=\"1,1\" velikost=\"2,2\">", // a data line
+        /* 22 */ "</page>",
     }));
 }
 
