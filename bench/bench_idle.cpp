@@ -2,7 +2,8 @@
 //  - wake-ups of the main thread over 10 s while the window shows a static page (a generated
 //    title of pictures and texts), read from the thread's voluntary context switches, beside
 //    the same count for a minimal Qt window;
-//  - CPU used over 10 s while the demo title's first page (animated GIFs) sits idle.
+//  - CPU used over 10 s while the demo title's first page sits idle, and while a page of nine
+//    small animated GIFs (the demo's dragonfly and dipper) sits idle.
 #include "support/Processes.h"
 
 #include <QColor>
@@ -42,6 +43,24 @@ fs::path MakeStaticTitle() {
         def += "<text pozice=\"" + std::to_string(40 + i % 5 * 190) + "," +
                std::to_string(160 + i / 5 * 160) + "\" obsah=\"Popisek " + std::to_string(i) +
                "\" size=\"14\">\n";
+    }
+    def += "</page>\n";
+    std::ofstream(dir / "media" / "defin1.htm", std::ios::binary) << def;
+    return dir;
+}
+
+// Nine small animated GIFs taken from the laid-out demo title, on a plain background.
+fs::path MakeAnimatedTitle(const fs::path& demo) {
+    const fs::path dir = fs::temp_directory_path() / "sibrena-bench-idle-gif";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "media");
+    for (const char* name : {"vazka.gif", "skorec.gif"})
+        fs::copy_file(demo / "obr" / "hornitok" / name, dir / name);
+    std::string def = "<page pagename=\"uvod\">\n";
+    for (int i = 0; i < 9; ++i) {
+        def += std::string("<img src=\"") + (i % 2 ? "skorec.gif" : "vazka.gif") +
+               "\" gif=\"ano\" pozice=\"" + std::to_string(40 + i % 3 * 300) + "," +
+               std::to_string(60 + i / 3 * 220) + "\">\n";
     }
     def += "</page>\n";
     std::ofstream(dir / "media" / "defin1.htm", std::ios::binary) << def;
@@ -96,8 +115,11 @@ int main(int argc, char** argv) {
     const Idle still = MeasureIdle({SIBRENA_PROGRAM, "--title", title.string()}, display);
     const Idle minimal = MeasureIdle({MINIMAL_WINDOW_PROGRAM}, display);
     const Idle demo = MeasureIdle({SIBRENA_PROGRAM, "--title", bench::DemoTitleDir()}, display);
+    const fs::path gifs = MakeAnimatedTitle(bench::DemoTitleDir());
+    const Idle animated = MeasureIdle({SIBRENA_PROGRAM, "--title", gifs.string()}, display);
     bench::Stop(xvfb);
     fs::remove_all(title);
+    fs::remove_all(gifs);
 
     std::printf("wake-ups of the main thread, static page, window open, %d s idle: %.1f per "
                 "second (minimal Qt window: %.1f)  (target 0: %s)\n",
@@ -107,5 +129,9 @@ int main(int argc, char** argv) {
                 "second  (target <= 2 %%: %s)\n",
                 demo.cpuPercent, demo.wakeupsPerSecond,
                 bench::Verdict(demo.cpuPercent >= 0 && demo.cpuPercent <= 2.0));
+    std::printf("CPU while a page of nine small animated GIFs sits idle: %.2f %% of a core, %.1f "
+                "wake-ups per second  (target <= 2 %%: %s)\n",
+                animated.cpuPercent, animated.wakeupsPerSecond,
+                bench::Verdict(animated.cpuPercent >= 0 && animated.cpuPercent <= 2.0));
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "shell/TForm1.h"
 #include "support/Processes.h"
 #include "ui/Clock.h"
+#include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
 #include "ui/HeadlessHost.h"
@@ -97,7 +98,7 @@ Title MakeTitle() {
         def += "</page>\n";
     }
     def += "<page pagename=\"prazdna\">\n</page>\n";
-    std::ofstream(t.dir / "media" / "defin1.htm", std::ios::binary) << def;
+    std::ofstream(t.dir / "media" / "defin1.htm", std::ios::binary) << Utf8ToCp1250(def);
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/TRect.h"
 
 #include <QFont>
+#include <QRawFont>
 #include <span>
 #include <string_view>
 
@@ -34,8 +35,11 @@ class PainterTextOutput : public TextOutput {
                  std::span<const int> advances, TColor color) override;
 
   private:
+    void DrawCharacters(int x, int baseline, const QString& chars, std::span<const int> advances);
+
     QPainter& painter_;
     const QFont& font_;
     TColor background_;
     int ascent_;
+    QRawFont rawFont_; // invalid when the text must be drawn character by character
 };

@@ -79,11 +79,13 @@ TagLine ParseTagText(std::string_view line, std::string_view loweredWithStar) {
 }
 
 std::string_view AttrValue(const TagLine& tagLine, std::string_view name) {
+    // An item is name=value. Names hold no "=", so an item whose first name.size() characters
+    // match and are followed by "=" is the one; this spares scanning long values for "=".
     for (std::size_t i = 1; i < tagLine.size(); ++i) {
         const std::string_view item = tagLine[i];
-        const std::size_t eq = item.find('=');
-        if (eq != std::string_view::npos && SameText(item.substr(0, eq), name))
-            return item.substr(eq + 1);
+        if (item.size() > name.size() && item[name.size()] == '=' &&
+            SameText(item.substr(0, name.size()), name))
+            return item.substr(name.size() + 1);
     }
     return {};
 }

@@ -105,8 +105,10 @@ std::string LowerCase(std::string_view text) {
 
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    const auto& lower = LowerTable(); // attribute lookups compare names all the time
     for (size_t i = 0; i < a.size(); ++i) {
-        if (LowerChar(a[i]) != LowerChar(b[i])) return false;
+        if (lower[static_cast<unsigned char>(a[i])] != lower[static_cast<unsigned char>(b[i])])
+            return false;
     }
     return true;
 }

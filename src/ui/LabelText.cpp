@@ -74,11 +74,11 @@ std::shared_ptr<const LabelTextLayout> LabelTextLayout::Shared(const QString& te
                                                                const QFont& font, int width,
                                                                const LabelTextOptions& options) {
     constexpr qsizetype kKept = 2048;
-    static QHash<QString, std::shared_ptr<const LabelTextLayout>> layouts;
-    // What Matches compares: the width only for wrapped text.
-    const QString key = text + QChar(0x1f) + font.key() + QChar(0x1f) +
-                        QString::number(options.WordWrap ? width : -1) +
-                        (options.WordWrap ? u'w' : u'-') + (options.ShowAccelChar ? u'&' : u'-');
+    static QHash<size_t, std::shared_ptr<const LabelTextLayout>> layouts;
+    // A digest of what Matches compares (the width only for wrapped text); Matches settles a
+    // collision, and the newer layout then takes the slot.
+    const size_t key = qHashMulti(0, text, font, options.WordWrap ? width : -1, options.WordWrap,
+                                  options.ShowAccelChar);
     if (auto it = layouts.constFind(key);
         it != layouts.constEnd() && (*it)->Matches(text, font, width, options))
         return *it;

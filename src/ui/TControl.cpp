@@ -26,8 +26,11 @@ void TControl::SetParent(TWinControl* parent) {
     // Stacking changes are not visible in a control's own state; repaint both places.
     Invalidate();
     if (parent_) {
+        // A control is among its siblings once; pages free their controls oldest first, so the
+        // search from the front ends early.
         auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        if (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end())
+            siblings.erase(it);
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -36,10 +39,11 @@ void TControl::SetParent(TWinControl* parent) {
 
 void TControl::BringToFront() {
     if (!parent_) return;
+    // Builders bring every new control to the front, where it already is: search from the back.
     auto& siblings = parent_->children_;
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    if (it == siblings.end() || it + 1 == siblings.end()) return;
-    siblings.erase(it);
+    const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (found == siblings.rend() || found == siblings.rbegin()) return;
+    siblings.erase(std::next(found).base());
     siblings.push_back(this);
     Invalidate();
 }

@@ -3,6 +3,8 @@
 #include "ui/CellMetrics.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 TFont::TFont() = default;
 
@@ -73,7 +75,21 @@ int PixelSizeForCell(const QFont& base, int cell) {
 } // namespace
 
 QFont TFont::ToQFont() const {
-    if (!qfont_) qfont_ = MakeQFont();
+    if (!qfont_) {
+        // Pages make hundreds of labels in a handful of fonts, and making a Qt font (the cell
+        // height conversion above all) costs more than looking it up.
+        static std::unordered_map<std::string, QFont> made;
+        const std::string key = name_ + '\0' + std::to_string(height_) + (style_.Bold ? 'b' : '-') +
+                                (style_.Italic ? 'i' : '-') + (style_.Underline ? 'u' : '-') +
+                                (style_.StrikeOut ? 's' : '-') +
+                                static_cast<char>('0' + static_cast<int>(pitch_));
+        auto it = made.find(key);
+        if (it == made.end()) {
+            if (made.size() >= 1024) made.clear();
+            it = made.emplace(key, MakeQFont()).first;
+        }
+        qfont_ = it->second;
+    }
     return *qfont_;
 }
 
