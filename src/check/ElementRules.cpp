@@ -36,7 +36,9 @@ const Group kPicture = {{"src", K::Picture},
                         {"visible", K::Text},
                         {"promena", K::Pair},
                         {"upravspravne", K::Text},
-                        {"spravne", K::Numbers},
+                        // Points or slot numbers, or the column letter of the upper course.
+                        {"spravne", K::Text},
+                        {"spravne2", K::Numbers},
                         {"stredni", K::Text},
                         // Read by the placement exercises from the pictures they judge.
                         {"druh", K::Text},
@@ -55,8 +57,12 @@ const Group kLabel = {{"pozice", K::Pair},  {"velikost", K::Pair}, {"namefont", 
                       {"align", K::Text},   {"valign", K::Text},   {"height", K::Integer},
                       {"size", K::Integer}, {"color", K::Colour},  {"style", K::Text},
                       {"obsah", K::Text},   {"src", K::TextFile},  {"visible", K::Text}};
-const Group kTextOnly = {
-    {"posun", K::Pair}, {"parent", K::PanelName}, {"promena", K::Pair}, {"vztahy", K::Text}};
+// "prepis" is the answer rectangle of a spring question.
+const Group kTextOnly = {{"posun", K::Pair},
+                         {"parent", K::PanelName},
+                         {"promena", K::Pair},
+                         {"vztahy", K::Text},
+                         {"prepis", K::Pair}};
 const Group kFlash = {{"pozice", K::Pair},   {"velikost", K::Pair}, {"src", K::Movie},
                       {"frame", K::Integer}, {"visible", K::Text},  {"timer", K::Text},
                       {"play", K::Text}};
