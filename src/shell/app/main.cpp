@@ -45,9 +45,9 @@ int PrintMovieInfo(const std::string& path) {
 int RunWindow(const CommandLine& cl) {
     if (cl.Seed) SetRandomSeed(*cl.Seed);
     TForm1 form;
-    MainWindow window(form);
+    MainWindow window(form, {cl.Scale, cl.Fit, cl.FullScreen});
     SetWindowHost(&window);
-    window.show();
+    window.ShowAsAsked();
     StartPlayer(form);
     const int code = form.Closed ? 0 : QApplication::exec();
     SetWindowHost(nullptr);
