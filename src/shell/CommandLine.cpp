@@ -34,6 +34,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                 cl.Seed = seed;
         } else if (arg == "--scale") {
             const std::string v = value("--scale");
+            if (!cl.Error.empty()) break;
             double factor = 0;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), factor);
             if (ec != std::errc() || p != v.data() + v.size() || !(factor >= 0.25 && factor <= 8))
@@ -62,7 +63,8 @@ std::string UsageText() {
            "Plays an interactive educational title: the folder that holds media/defin1.htm.\n"
            "\n"
            "Options:\n"
-           "  --title DIR    play the title in DIR (default: the folder of this program)\n"
+           "  --title DIR    play the title in DIR (default: the folder of this program, or\n"
+           "                 the demo installed with it when that folder holds no title)\n"
            "  --script FILE  run the driver script FILE headless, on a virtual clock, and exit\n"
            "  --scale FACTOR show the page FACTOR times its size (0.25 to 8, e.g. 1.5)\n"
            "  --fit          show the page as large as the screen allows\n"

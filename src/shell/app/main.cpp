@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
     RegisterFonts();
-    ComputeAppDir(cl.TitleDir, QCoreApplication::applicationFilePath().toStdString());
+    ComputeAppDir(cl.TitleDir, QCoreApplication::applicationFilePath().toStdString(),
+                  SIBRENA_INSTALLED_TITLE);
     return cl.ScriptPath.empty() ? RunWindow(cl) : RunHeadless(cl);
 }
