@@ -4,6 +4,7 @@
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
 #include "ui/Errors.h"
+#include "ui/PaintClip.h"
 #include "ui/PaintKey.h"
 
 #include <QFontMetrics>
@@ -245,7 +246,7 @@ QRect TForm::HintBox() const {
 void TForm::Render(QPainter& painter) {
     painter.save();
     // Intersect: a partial repaint has set its area as the clip already.
-    painter.setClipRect(ClientRect(), Qt::IntersectClip);
+    IntersectClip(painter, ClientRect());
     Paint(painter);
     painter.restore();
     if (!hintVisible_) return;

@@ -1,5 +1,7 @@
 #include "ui/TWinControl.h"
 
+#include "ui/PaintClip.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -66,7 +68,7 @@ void TWinControl::PaintChildren(QPainter& painter) {
             continue;
         painter.save();
         painter.translate(child->Left, child->Top);
-        painter.setClipRect(child->ClientRect(), Qt::IntersectClip);
+        IntersectClip(painter, child->ClientRect());
         child->Paint(painter);
         painter.restore();
     }
