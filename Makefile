@@ -4,8 +4,9 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: run test build build-test bench fuzz deps clean format
+.PHONY: run test build build-test install bench fuzz deps clean format
 
 deps:
 	@scripts/install-deps
@@ -16,6 +17,10 @@ build: deps
 
 run: build
 	$(RELEASE_DIR)/sibrena $(ARGS)
+
+# The programs, the desktop entry, the icon and the demo title under PREFIX.
+install: build
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSIBRENA_SANITIZE=ON -DSIBRENA_TESTS=ON $(CMAKE_FLAGS) >/dev/null

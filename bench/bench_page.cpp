@@ -19,8 +19,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -111,9 +113,33 @@ struct MoveFigures {
     double ms = 0;
     double dirtyPixels = 0; // per move
     bool samePixels = false;
+    int largestDifference = 0; // of a colour channel, between the kept frame and a whole paint
 };
 
-MoveFigures MeasureMoves(TForm1& form, int width, int height) {
+int LargestDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 255;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// The whole window painted at a scale, as a scaled window's first frame is.
+QImage WholePaint(TForm1& form, double scale) {
+    QImage image(form.FrameSize(scale), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    form.Render(painter);
+    return image;
+}
+
+MoveFigures MeasureMoves(TForm1& form, int width, int height, double scale = 1.0) {
     TImage picture;
     picture.SetBounds(100, 100, width, height);
     picture.Picture.NewBitmap(width, height);
@@ -121,7 +147,7 @@ MoveFigures MeasureMoves(TForm1& form, int width, int height) {
     picture.Canvas().FillRect(Rect(10, 10, width - 10, height - 10));
     picture.SetParent(&form);
     QImage frame;
-    (void)form.RenderChanges(frame);
+    (void)form.RenderChanges(frame, scale);
     constexpr int kMoves = 200;
     MoveFigures f;
     const auto t0 = std::chrono::steady_clock::now();
@@ -129,13 +155,15 @@ MoveFigures MeasureMoves(TForm1& form, int width, int height) {
         // What the drag handlers do on a pointer move: set the picture's Left and Top.
         picture.Left = 100 + (i * 3) % 700;
         picture.Top = 100 + (i * 2) % 500;
-        const QRegion changed = form.RenderChanges(frame);
+        const QRegion changed = form.RenderChanges(frame, scale);
         for (const QRect& r : changed)
             f.dirtyPixels += double(r.width()) * r.height();
     }
     f.ms = Ms(std::chrono::steady_clock::now() - t0) / kMoves;
     f.dirtyPixels /= kMoves;
-    f.samePixels = frame == form.RenderImage();
+    const QImage whole = scale == 1.0 ? form.RenderImage() : WholePaint(form, scale);
+    f.samePixels = frame == whole;
+    f.largestDifference = f.samePixels ? 0 : LargestDifference(frame, whole);
     picture.SetParent(nullptr);
     (void)form.RenderChanges(frame);
     return f;
@@ -212,6 +240,13 @@ int main(int argc, char** argv) {
 
     const MoveFigures big = MeasureMoves(form, 200, 150);
     const MoveFigures small = MeasureMoves(form, 100, 75);
+    // The page fitted to a 1920 x 1080 screen.
+    constexpr double kFullHd = 1080.0 / 768;
+    const auto q0 = std::chrono::steady_clock::now();
+    for (int r = 0; r < 5; ++r)
+        (void)WholePaint(form, kFullHd);
+    const double scaledPaintMs = Ms(std::chrono::steady_clock::now() - q0) / 5;
+    const MoveFigures scaled = MeasureMoves(form, 200, 150, kFullHd);
 
     const long peakKb = StatusKb("VmHWM:");
     const double decodedKb = decoded / 1024.0;
@@ -237,6 +272,15 @@ int main(int argc, char** argv) {
     std::printf("move a 100 x 75 picture and paint:   %8.3f ms, %.0f pixels repainted  (cost "
                 "follows the changed area: %s)\n",
                 small.ms, small.dirtyPixels, Verdict(proportional));
+    std::printf("paint the whole window fitted to 1920 x 1080 (1440 x 1080): %8.2f ms = %.2f x "
+                "1:1\n",
+                scaledPaintMs, scaledPaintMs / paintMs);
+    // Scaled, smooth picture scaling may round a colour channel differently where a partial
+    // repaint's clip begins: one step of 255 at most, never a seam.
+    std::printf("move a 200 x 150 picture and paint, fitted to 1920 x 1080: %8.3f ms = %.2f x 1:1  "
+                "(repaint differs from a whole paint by at most %d of 255 per channel: %s)\n",
+                scaled.ms, scaled.ms / big.ms, scaled.largestDifference,
+                bench::Verdict(scaled.largestDifference <= 1));
     std::printf("memory: empty page %ld KiB, peak %ld KiB, decoded pictures of a page %.0f KiB, "
                 "decoded-picture cache %.0f KiB in %zu entries\n",
                 emptyKb, peakKb, decodedKb, cache.Bytes() / 1024.0, cache.Count());

@@ -2,6 +2,7 @@
 
 #include "ui/CellMetrics.h"
 #include "ui/Cp1250.h"
+#include "ui/PaintClip.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -23,7 +24,7 @@ void PainterTextOutput::TextOut(int x, int y, unsigned options, const TRect& rec
                                 std::string_view text, std::span<const int> advances,
                                 TColor color) {
     painter_.save();
-    if (options & kTextOutClipped) painter_.setClipRect(rect.ToQRect(), Qt::IntersectClip);
+    if (options & kTextOutClipped) IntersectClip(painter_, rect.ToQRect());
     if (options & kTextOutOpaque) painter_.fillRect(rect.ToQRect(), ToQColor(background_));
     painter_.setFont(font_);
     painter_.setPen(ToQColor(color));

@@ -9,10 +9,6 @@
 #include "ui/Errors.h"
 #include "ui/TFlashPlayer.h"
 
-namespace {
-constexpr const char* kDefinitionFile = "media\\defin1.htm";
-} // namespace
-
 void CoreObjectDeleter::operator()(Tbuffik* p) const {
     delete p;
 }

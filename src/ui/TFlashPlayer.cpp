@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -105,17 +106,23 @@ void TFlashPlayer::PaintBackground(QPainter& painter) {
     if (!renderer_ || Width <= 0 || Height <= 0) return;
     const Now now = StateNow();
     const int64_t rest = renderer_->HasMovingSprites() ? now.RestTicks : 0;
-    if (frameImage_.size() != QSize(Width, Height) || drawnFrame_ != now.Frame ||
-        drawnRest_ != rest) {
-        if (frameImage_.size() != QSize(Width, Height))
-            frameImage_ = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    // A scaled window gets the movie drawn at its own size: its shapes stay sharp.
+    const double scale = painter.worldTransform().m11();
+    const QSize size(static_cast<int>(std::ceil(Width * scale)),
+                     static_cast<int>(std::ceil(Height * scale)));
+    if (frameImage_.size() != size || drawnFrame_ != now.Frame || drawnRest_ != rest) {
+        if (frameImage_.size() != size)
+            frameImage_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
         frameImage_.fill(Qt::transparent);
         QPainter p(&frameImage_);
-        renderer_->DrawInto(p, QRectF(0, 0, Width, Height), now.Frame, rest);
+        renderer_->DrawInto(p, QRectF(QPointF(0, 0), QSizeF(size)), now.Frame, rest);
         drawnFrame_ = now.Frame;
         drawnRest_ = rest;
     }
-    painter.drawImage(0, 0, frameImage_);
+    if (size == QSize(Width, Height))
+        painter.drawImage(0, 0, frameImage_);
+    else
+        painter.drawImage(QRectF(0, 0, Width, Height), frameImage_);
 }
 
 void TFlashPlayer::Describe(QJsonObject& out) const {

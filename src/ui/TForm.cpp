@@ -4,10 +4,12 @@
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
 #include "ui/Errors.h"
+#include "ui/PaintClip.h"
 #include "ui/PaintKey.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -244,7 +246,7 @@ QRect TForm::HintBox() const {
 void TForm::Render(QPainter& painter) {
     painter.save();
     // Intersect: a partial repaint has set its area as the clip already.
-    painter.setClipRect(ClientRect(), Qt::IntersectClip);
+    IntersectClip(painter, ClientRect());
     Paint(painter);
     painter.restore();
     if (!hintVisible_) return;
@@ -295,7 +297,12 @@ void TForm::CollectPainted(const TWinControl& parent, QPoint origin, const QRect
     }
 }
 
-QRegion TForm::RenderChanges(QImage& frame) {
+QSize TForm::FrameSize(double scale) const {
+    return QSize(std::max(1, static_cast<int>(std::ceil(Width * scale))),
+                 std::max(1, static_cast<int>(std::ceil(Height * scale))));
+}
+
+QRegion TForm::RenderChanges(QImage& frame, double scale) {
     std::vector<PaintedControl> now;
     now.reserve(painted_.size());
     CollectPainted(*this, QPoint(0, 0), ClientRect(), now);
@@ -310,9 +317,9 @@ QRegion TForm::RenderChanges(QImage& frame) {
                                       .Key();
 
     DirtyArea dirty = std::exchange(invalid_, DirtyArea());
-    if (frame.size() != QSize(Width, Height) || formKey != paintedFormKey_) {
-        if (frame.size() != QSize(Width, Height))
-            frame = QImage(std::max(1, Width), std::max(1, Height), QImage::Format_RGB32);
+    const QSize frameSize = FrameSize(scale);
+    if (frame.size() != frameSize || scale != paintedScale_ || formKey != paintedFormKey_) {
+        if (frame.size() != frameSize) frame = QImage(frameSize, QImage::Format_RGB32);
         dirty.AddAll();
     } else {
         if (hintKey != paintedHintKey_) {
@@ -347,12 +354,30 @@ QRegion TForm::RenderChanges(QImage& frame) {
     paintedHint_ = hint;
     paintedHintKey_ = hintKey;
     paintedFormKey_ = formKey;
+    paintedScale_ = scale;
 
     const QRegion region = dirty.Region(ClientRect());
     if (region.isEmpty()) return region;
     QPainter painter(&frame);
-    painter.setClipRegion(region);
-    const PaintArea area(region);
+    if (scale == 1.0) {
+        painter.setClipRegion(region);
+        const PaintArea area(region);
+        Render(painter);
+        return region;
+    }
+    // Scaled, a client pixel's edges fall between frame pixels: repaint every frame pixel that
+    // shows any part of the area (from the bottom up, so the neighbours' share comes out as in
+    // a whole repaint), and let every control that reaches into those pixels paint.
+    QRegion frameArea;
+    QRegion reach;
+    for (const QRect& r : region) {
+        frameArea += QRectF(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale).toAlignedRect();
+        reach += r.adjusted(-1, -1, 1, 1);
+    }
+    painter.setClipRegion(frameArea);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const PaintArea area(reach);
     Render(painter);
     return region;
 }

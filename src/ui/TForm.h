@@ -60,9 +60,14 @@ class TForm : public TWinControl {
     // Brings a kept picture of the window up to date and returns the area that changed: the
     // old and new rectangles of every control that moved, appeared, vanished, was restacked or
     // looks different (PaintKey), repainted in place from the bottom up. The whole window on
-    // the first call or when the size changed. The result equals RenderImage(). The form keeps
-    // one frame: always pass the same image.
-    QRegion RenderChanges(QImage& frame);
+    // the first call or when the size or scale changed. The result equals RenderImage(). The
+    // form keeps one frame: always pass the same image.
+    // At a scale other than 1 the frame holds the window that many times larger, painted through
+    // the painter's transform (text and shapes at the larger size, pictures smoothly scaled);
+    // the area returned is still in client pixels.
+    QRegion RenderChanges(QImage& frame, double scale = 1.0);
+    // The frame's size at a scale.
+    QSize FrameSize(double scale) const;
     // When a shown control next changes by itself (an animation frame) on the program's clock;
     // -1 when the window stays as it is until something happens.
     std::int64_t NextChangeMs() const;
@@ -122,6 +127,7 @@ class TForm : public TWinControl {
     QRect paintedHint_;
     std::uint64_t paintedHintKey_ = 0;
     std::uint64_t paintedFormKey_ = 0;
+    double paintedScale_ = 1.0;
     // Areas marked by Invalidate since the last frame.
     DirtyArea invalid_;
 };

@@ -1,15 +1,17 @@
 #include "ui/TWinControl.h"
 
+#include "ui/PaintClip.h"
+
 #include <QPainter>
 #include <algorithm>
 
 namespace {
-// The device area of the partial repaint in progress, or none for a whole repaint.
+// The window area of the partial repaint in progress, or none for a whole repaint.
 const QRegion* g_paintArea = nullptr;
 } // namespace
 
-TWinControl::PaintArea::PaintArea(const QRegion& deviceArea) : previous_(g_paintArea) {
-    g_paintArea = &deviceArea;
+TWinControl::PaintArea::PaintArea(const QRegion& windowArea) : previous_(g_paintArea) {
+    g_paintArea = &windowArea;
 }
 
 TWinControl::PaintArea::~PaintArea() {
@@ -57,15 +59,16 @@ void TWinControl::PaintBackground(QPainter& painter) {
 }
 
 void TWinControl::PaintChildren(QPainter& painter) {
+    // The paint area is in client pixels; a scaled painter's offset is in frame pixels.
     const QTransform& t = painter.worldTransform();
-    const QPoint origin(qRound(t.dx()), qRound(t.dy()));
+    const QPoint origin(qRound(t.dx() / t.m11()), qRound(t.dy() / t.m22()));
     for (TControl* child : StackingOrder()) {
         if (!child->Visible || child->Width <= 0 || child->Height <= 0) continue;
         if (g_paintArea && !g_paintArea->intersects(child->BoundsRect().translated(origin)))
             continue;
         painter.save();
         painter.translate(child->Left, child->Top);
-        painter.setClipRect(child->ClientRect(), Qt::IntersectClip);
+        IntersectClip(painter, child->ClientRect());
         child->Paint(painter);
         painter.restore();
     }

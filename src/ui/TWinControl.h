@@ -23,11 +23,11 @@ class TWinControl : public TControl {
     void Paint(QPainter& painter) override;
     virtual void PaintBackground(QPainter& painter);
     void PaintChildren(QPainter& painter);
-    // Paints only the children that meet an area of the painter's device while it lives: the
-    // form sets it while it repaints part of the window.
+    // Paints only the children that meet an area of the window (in client pixels, also when
+    // the painter scales) while it lives: the form sets it while it repaints part of the window.
     class PaintArea {
       public:
-        explicit PaintArea(const QRegion& deviceArea);
+        explicit PaintArea(const QRegion& windowArea);
         ~PaintArea();
         PaintArea(const PaintArea&) = delete;
         PaintArea& operator=(const PaintArea&) = delete;

@@ -39,3 +39,28 @@ TEST(FormCreate, PlacesTheWindowByTheScreenSize) {
         SetWindowHost(nullptr);
     }
 }
+
+TEST(AppDir, AnInstalledProgramWithoutATitleNextToItPlaysTheInstalledDemo) {
+    TitleFixture root; // root/bin holds the program, root/share/sibrena/demo the demo
+    root.Write("share/sibrena/demo/media/defin1.htm", "<page>\n</page>\n");
+    root.Write("bin/sibrena", "");
+    root.Write("other/title/MEDIA/Defin1.htm", "<page>\n</page>\n");
+    root.Write("other/title/sibrena", "");
+    const std::string installed = "../share/sibrena/demo";
+    struct Case {
+        std::string titleDir, executable, installedTitle, appDir;
+    } cases[] = {
+        {"", root.Path("bin/sibrena"), installed, root.Path("share/sibrena/demo/")},
+        // A title next to the program wins, in any letter case.
+        {"", root.Path("other/title/sibrena"), installed, root.Path("other/title/")},
+        // --title wins, even when the folder holds no title: the start then says so.
+        {root.Path("bin"), root.Path("bin/sibrena"), installed, root.Path("bin/")},
+        // Nothing installed: the program's own folder, named by the "title not found" message.
+        {"", root.Path("bin/sibrena"), "../share/nothing", root.Path("bin/")},
+        {"", root.Path("bin/sibrena"), "", root.Path("bin/")},
+    };
+    for (const Case& c : cases) {
+        ComputeAppDir(c.titleDir, c.executable, c.installedTitle);
+        EXPECT_EQ(AppDir, c.appDir) << c.executable << " " << c.installedTitle;
+    }
+}

@@ -7,6 +7,7 @@
 #include "ui/TLabel.h"
 #include "ui/TPanel.h"
 
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,45 @@ TEST(Repaint, ChangesRepaintTheirOwnAreasAndMatchAWholePaint) {
         EXPECT_TRUE(Within(changed, QRegion(step.atMost))) << step.what;
         EXPECT_EQ(frame, s.form.RenderImage()) << step.what;
     }
+}
+
+TEST(Repaint, AtAScaleChangesRepaintToTheSamePixelsAsAWholePaint) {
+    // At the scale of a 1920 x 1080 full screen the edges of client pixels fall inside frame
+    // pixels: a partial repaint must still leave no seam where its area meets what stayed.
+    Scene s;
+    constexpr double kScale = 1080.0 / 768;
+    auto wholePaint = [&] {
+        QImage image(s.form.FrameSize(kScale), QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.scale(kScale, kScale);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        s.form.Render(painter);
+        return image;
+    };
+    QImage frame;
+    EXPECT_EQ(s.form.RenderChanges(frame, kScale), QRegion(0, 0, 300, 200));
+    EXPECT_EQ(frame.size(), QSize(422, 282));
+    EXPECT_EQ(frame, wholePaint());
+    const std::function<void()> changes[] = {
+        [&] { s.moving.Left = 61; },
+        [&] { s.moving.Top = 33; },
+        [&] { s.label.SetCaption("Delší popisek"); },
+        [&] { s.label.Left = 23; },
+        [&] { s.moving.Canvas().FillRect(Rect(3, 3, 8, 8)); },
+        [&] { s.panel.Color = clYellow; },
+        [&] {
+            s.moving.SetBounds(141, 111, 50, 40);
+            s.moving.BringToFront();
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_FALSE(s.form.RenderChanges(frame, kScale).isEmpty()) << i;
+        EXPECT_EQ(frame, wholePaint()) << i;
+    }
+    // Back at 1:1 the frame is painted whole again at its own size.
+    EXPECT_EQ(s.form.RenderChanges(frame), QRegion(0, 0, 300, 200));
+    EXPECT_EQ(frame, s.form.RenderImage());
 }
 
 TEST(Repaint, FreedControlsAndHintsRepaintWhereTheyWere) {

@@ -7,15 +7,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStringList>
+#include <QTouchEvent>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 TShiftState ShiftOf(const QMouseEvent* e) {
@@ -51,18 +56,70 @@ QStringList QtFilters(const std::string& classic) {
     }
     return filters;
 }
+// Qt turns a touch nobody takes into mouse events; this window takes touches itself.
+bool FromTouch(const QMouseEvent* e) {
+    return e->source() != Qt::MouseEventNotSynthesized && e->pointingDevice() &&
+           e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
 } // namespace
 
-MainWindow::MainWindow(TForm& form) : form_(form) {
+MainWindow::MainWindow(TForm& form, const WindowOptions& options) : form_(form), options_(options) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFixedSize(form.Width, form.Height);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize page(form.Width, form.Height);
+    windowScale_ = WindowScale(page, screen ? screen->availableGeometry().size() : page,
+                               options.Scale, options.Fit);
+    setFixedSize(WindowedSize());
+    UpdateView();
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QString::fromStdString(form.Caption));
     // Armed only while a shown picture animates, for the moment its next frame is due.
     nextChange_.setSingleShot(true);
     nextChange_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&nextChange_, &QTimer::timeout, [this] { Flush(); });
+}
+
+QSize MainWindow::WindowedSize() const {
+    return QSize(static_cast<int>(std::ceil(form_.Width * windowScale_)),
+                 static_cast<int>(std::ceil(form_.Height * windowScale_)));
+}
+
+void MainWindow::UpdateView() {
+    const QSize page(form_.Width, form_.Height);
+    view_ = PageView(page, size(), fullScreen_ ? FitScale(page, size()) : windowScale_);
+    update();
+}
+
+void MainWindow::ShowAsAsked() {
+    if (options_.FullScreen)
+        SetFullScreen(true);
+    else
+        show();
+}
+
+void MainWindow::SetFullScreen(bool on) {
+    if (on == fullScreen_ && isVisible()) return;
+    fullScreen_ = on;
+    if (on) {
+        if (isVisible()) normalPlace_ = pos();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        // Without a window manager nobody grants the request: cover the screen ourselves.
+        if (const QScreen* s = screen()) setGeometry(s->geometry());
+    } else {
+        showNormal();
+        setFixedSize(WindowedSize());
+        if (normalPlace_) move(*normalPlace_);
+    }
+    UpdateView();
+}
+
+double MainWindow::FrameScale() const {
+    return view_.Scale() * devicePixelRatioF();
 }
 
 void MainWindow::Repaint() {
@@ -74,9 +131,9 @@ void MainWindow::Repaint() {
 
 void MainWindow::Flush() {
     flushPending_ = false;
-    const bool first = frame_.isNull();
-    const QRegion changed = form_.RenderChanges(frame_);
-    if (!changed.isEmpty() && !first) update(changed);
+    const QRegion changed = form_.RenderChanges(frame_, FrameScale());
+    for (const QRect& r : changed)
+        update(view_.ToWindow(r).adjusted(-1, -1, 1, 1));
     const std::int64_t next = form_.NextChangeMs();
     if (next < 0) {
         nextChange_.stop();
@@ -86,18 +143,41 @@ void MainWindow::Flush() {
     nextChange_.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1 << 30)));
 }
 
-bool MainWindow::CanMoveWindow() const {
-    return !QGuiApplication::platformName().startsWith("wayland");
+void MainWindow::MoveWindow(int left, int top) {
+    const QPoint place(qRound(left * windowScale_), qRound(top * windowScale_));
+    // In full screen the place is kept for when the window returns to its size.
+    if (fullScreen_)
+        normalPlace_ = place;
+    else
+        move(place);
 }
 
-void MainWindow::StartSystemMove() {
-    if (QWindow* w = windowHandle()) w->startSystemMove();
+bool MainWindow::CanMoveWindow() const {
+    return fullScreen_ || !QGuiApplication::platformName().startsWith("wayland");
 }
 
 void MainWindow::SetStayOnTop(bool on) {
     const bool wasVisible = isVisible();
+    // Changing the flags hides the window; it comes back as it was.
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible) show();
+    if (!wasVisible) return;
+    if (fullScreen_) {
+        fullScreen_ = false;
+        SetFullScreen(true);
+    } else {
+        show();
+    }
+}
+
+QSize MainWindow::ScreenSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->size() : WindowedSize();
+    return QSize(static_cast<int>(pixels.width() / windowScale_),
+                 static_cast<int>(pixels.height() / windowScale_));
+}
+
+void MainWindow::StartSystemMove() {
+    if (QWindow* w = windowHandle()) w->startSystemMove();
 }
 
 void MainWindow::SetCursor(TCursor cursor) {
@@ -112,11 +192,6 @@ void MainWindow::SetCursor(TCursor cursor) {
         setCursor(Qt::ArrowCursor);
         break;
     }
-}
-
-QSize MainWindow::ScreenSize() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size() : QSize(form_.Width, form_.Height);
 }
 
 void MainWindow::ShowMessage(const std::string& textUtf8) {
@@ -146,25 +221,119 @@ void MainWindow::OpenExternal(const std::string& targetUtf8, bool isUrl) {
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
-    // The kept frame is up to date but for changes whose flush is still queued.
-    if (frame_.isNull()) Flush();
+    // The kept frame is up to date but for changes whose flush is still queued, or the whole of
+    // it when the scale or the screen changed.
+    if (frame_.size() != form_.FrameSize(FrameScale())) {
+        (void)form_.RenderChanges(frame_, FrameScale());
+    }
     QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(r, frame_, r);
+    const double ratio = devicePixelRatioF();
+    const QPointF origin = view_.Area().topLeft();
+    const QRectF page(origin, QSizeF(frame_.size()) / ratio);
+    // Around the page (full screen) the window is black.
+    for (const QRect& r : event->region() - QRegion(page.toRect()))
+        painter.fillRect(r, Qt::black);
+    for (const QRect& r : event->region()) {
+        const QRectF target = QRectF(r).intersected(page);
+        if (target.isEmpty()) continue;
+        const QRectF source((target.topLeft() - origin) * ratio, target.size() * ratio);
+        painter.drawImage(target, frame_, source);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent*) {
+    UpdateView();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F11)
+        SetFullScreen(!fullScreen_);
+    else if (e->key() == Qt::Key_Escape && fullScreen_)
+        SetFullScreen(false);
+    else
+        QWidget::keyPressEvent(e);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* e) {
-    form_.MousePress(e->position().toPoint(), ButtonOf(e), ShiftOf(e));
+    // The black border of full screen is no part of the page.
+    if (FromTouch(e) || !view_.Holds(e->position())) return;
+    pageButtons_ |= e->button();
+    pointerOnPage_ = true;
+    form_.MousePress(view_.ToPage(e->position()), ButtonOf(e), ShiftOf(e));
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* e) {
-    form_.MouseMove(e->position().toPoint(), ShiftOf(e));
+    if (FromTouch(e)) return;
+    const bool onPage = view_.Holds(e->position());
+    // A held press follows the pointer off the page, as it follows it out of the window.
+    if (onPage || pageButtons_) {
+        pointerOnPage_ = onPage;
+        form_.MouseMove(view_.ToPage(e->position()), ShiftOf(e));
+    } else if (pointerOnPage_) {
+        pointerOnPage_ = false;
+        form_.MouseLeftWindow();
+    }
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* e) {
-    form_.MouseRelease(e->position().toPoint(), ButtonOf(e), ShiftOf(e));
+    if (FromTouch(e) || !(pageButtons_ & e->button())) return;
+    pageButtons_ &= ~e->button();
+    form_.MouseRelease(view_.ToPage(e->position()), ButtonOf(e), ShiftOf(e));
+    if (!pageButtons_ && !view_.Holds(e->position())) {
+        pointerOnPage_ = false;
+        form_.MouseLeftWindow();
+    }
 }
 
 void MainWindow::leaveEvent(QEvent*) {
+    pointerOnPage_ = false;
     form_.MouseLeftWindow();
+}
+
+bool MainWindow::event(QEvent* e) {
+    if (HandleTouch(e)) return true;
+    return QWidget::event(e);
+}
+
+bool MainWindow::HandleTouch(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        break;
+    default:
+        return false;
+    }
+    event->accept();
+    TShiftState held;
+    held.Left = true;
+    if (event->type() == QEvent::TouchCancel) {
+        if (touchId_ >= 0) form_.MouseRelease(touchPoint_, TMouseButton::mbLeft, TShiftState());
+        touchId_ = -1;
+        return true;
+    }
+    // The first finger on the page is the left button; other fingers are ignored. Points are
+    // taken in the window's coordinates, which are this top-level widget's own.
+    for (const QEventPoint& point : static_cast<QTouchEvent*>(event)->points()) {
+        const QPointF at = point.scenePosition();
+        if (touchId_ < 0) {
+            if (point.state() != QEventPoint::Pressed || !view_.Holds(at)) continue;
+            touchId_ = point.id();
+            touchPoint_ = view_.ToPage(at);
+            // The pointer comes to the place first, as a mouse would, then presses.
+            form_.MouseMove(touchPoint_, TShiftState());
+            form_.MousePress(touchPoint_, TMouseButton::mbLeft, held);
+            continue;
+        }
+        if (point.id() != touchId_) continue;
+        touchPoint_ = view_.ToPage(at);
+        if (point.state() == QEventPoint::Released) {
+            touchId_ = -1;
+            form_.MouseRelease(touchPoint_, TMouseButton::mbLeft, TShiftState());
+        } else if (point.state() == QEventPoint::Updated) {
+            form_.MouseMove(touchPoint_, held);
+        }
+    }
+    return true;
 }

@@ -46,9 +46,9 @@ int PrintMovieInfo(const std::string& path) {
 int RunWindow(const CommandLine& cl) {
     if (cl.Seed) SetRandomSeed(*cl.Seed);
     TForm1 form;
-    MainWindow window(form);
+    MainWindow window(form, {cl.Scale, cl.Fit, cl.FullScreen});
     SetWindowHost(&window);
-    window.show();
+    window.ShowAsAsked();
     StartPlayer(form);
     const int code = form.Closed ? 0 : QApplication::exec();
     SetWindowHost(nullptr);
@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
     RegisterFonts();
-    ComputeAppDir(cl.TitleDir, QCoreApplication::applicationFilePath().toStdString());
+    ComputeAppDir(cl.TitleDir, QCoreApplication::applicationFilePath().toStdString(),
+                  SIBRENA_INSTALLED_TITLE);
     return cl.ScriptPath.empty() ? RunWindow(cl) : RunHeadless(cl);
 }

@@ -1,0 +1,42 @@
+// Installing into a fresh prefix: the programs, the desktop entry, the icon and the demo title
+// land where desktops look for them, and the installed program plays the demo by itself.
+#include "support/PlayerRun.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(Install, PutsEveryPartInPlaceAndTheProgramPlaysTheInstalledDemo) {
+    QTemporaryDir prefix;
+    QProcess install;
+    install.start(SIBRENA_CMAKE, {"--install", SIBRENA_BINARY_DIR, "--prefix", prefix.path()});
+    ASSERT_TRUE(install.waitForFinished(300000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+
+    for (const char* file :
+         {"bin/sibrena", "bin/sibrena-pack", "share/applications/sibrena.desktop",
+          "share/icons/hicolor/scalable/apps/sibrena.svg", "share/sibrena/demo/media/defin1.htm"})
+        EXPECT_TRUE(QFile::exists(prefix.filePath(file))) << file;
+    QFile entry(prefix.filePath("share/applications/sibrena.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    EXPECT_TRUE(text.contains("\nExec=sibrena\n") && text.contains("\nIcon=sibrena\n"))
+        << text.data();
+
+    // No title next to the program and no --title: the installed demo opens on its first page.
+    QTemporaryDir work;
+    QFile script(work.filePath("script.txt"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("dump " + work.filePath("dump.json") + "\n").toUtf8());
+    script.close();
+    QProcess player;
+    player.setWorkingDirectory(work.path());
+    player.start(prefix.filePath("bin/sibrena"), {"--script", script.fileName()});
+    ASSERT_TRUE(player.waitForFinished(120000));
+    EXPECT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
+    const QJsonObject dump = ReadDumpFile(work.filePath("dump.json"));
+    EXPECT_EQ(dump["page"].toObject()["name"].toString(), "uvod");
+    EXPECT_TRUE(dump["messages"].toArray().isEmpty());
+}
