@@ -5,12 +5,14 @@
 #include "shell/StartUp.h"
 #include "shell/TForm1.h"
 #include "shell/app/MainWindow.h"
+#include "support/FixtureFiles.h"
 #include "support/PlayerRun.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/HeadlessHost.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -33,14 +35,17 @@ const char* kTitle = "<page pagename=\"p\">\n"
 
 struct Window {
     // The window starts on the primary screen; a test may move it to another.
-    explicit Window(const WindowOptions& options, const char* screenName = nullptr) {
+    explicit Window(const WindowOptions& options, const char* screenName = nullptr,
+                    const char* definition = kTitle) {
         Clock::Instance().UseVirtual();
         QImage red(40, 40, QImage::Format_RGB32), blue(60, 60, QImage::Format_RGB32);
         red.fill(Qt::red);
         blue.fill(Qt::blue);
         title.WriteImage("red.bmp", red, "BMP");
         title.WriteImage("blue.bmp", blue, "BMP");
-        title.WriteDefinition(kTitle);
+        title.Write("anim.gif", MakeGif({Solid(40, 40, Qt::red), Solid(40, 40, Qt::green)}, 100),
+                    true);
+        title.WriteDefinition(definition);
         AppDir = title.Dir() + "/";
         form = std::make_unique<TForm1>();
         window = std::make_unique<MainWindow>(*form, options);
@@ -195,6 +200,21 @@ TEST(ScaledWindow, PaintsThePageAtTheScaleAndTheDevicePixelRatio) {
         EXPECT_NE(shown.pixelColor(299, 300), QColor(Qt::red));
         EXPECT_NE(shown.pixelColor(420, 300), QColor(Qt::red));
     }
+}
+
+TEST(ScaledWindow, AnAnimatedPictureOnTheFirstPageAnimates) {
+    // Nothing but the clock happens here: the first paint alone must arm the window's wake-up
+    // for the picture's next frame.
+    Window w({.Scale = 1.5}, nullptr,
+             "<page pagename=\"p\">\n<img src=\"anim.gif\" gif=\"ano\" pozice=\"100,100\">\n"
+             "</page>\n");
+    EXPECT_EQ(w.Pixel(180, 180), QColor(Qt::red));
+    Clock::Instance().Advance(150);
+    QElapsedTimer waited;
+    waited.start();
+    while (w.Pixel(180, 180) != QColor(Qt::green) && waited.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(w.Pixel(180, 180), QColor(Qt::green));
 }
 
 TEST(ScaledWindow, TheMoveStripMovesTheWindowWithThePointer) {

@@ -134,6 +134,10 @@ void MainWindow::Flush() {
     const QRegion changed = form_.RenderChanges(frame_, FrameScale());
     for (const QRect& r : changed)
         update(view_.ToWindow(r).adjusted(-1, -1, 1, 1));
+    ArmNextChange();
+}
+
+void MainWindow::ArmNextChange() {
     const std::int64_t next = form_.NextChangeMs();
     if (next < 0) {
         nextChange_.stop();
@@ -225,6 +229,8 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     // it when the scale or the screen changed.
     if (frame_.size() != form_.FrameSize(FrameScale())) {
         (void)form_.RenderChanges(frame_, FrameScale());
+        // The first frame, too, may show a picture that animates.
+        ArmNextChange();
     }
     QPainter painter(this);
     const double ratio = devicePixelRatioF();

@@ -62,6 +62,8 @@ class MainWindow : public QWidget, public WindowHost {
     // Paints what changed into the kept frame, shows that area, and sleeps until the next
     // animation frame is due (or until something happens).
     void Flush();
+    // Arms the single-shot timer for the moment the next animated picture changes.
+    void ArmNextChange();
     // Frame pixels per form pixel: the page's scale times the screen's device pixel ratio.
     double FrameScale() const;
     void UpdateView();
