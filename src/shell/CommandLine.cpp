@@ -28,6 +28,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.CheckDir = value("--check");
         else if (arg == "--seed") {
             const std::string v = value("--seed");
+            if (!cl.Error.empty()) break;
             unsigned seed = 0;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (ec != std::errc() || p != v.data() + v.size())

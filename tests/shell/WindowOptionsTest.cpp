@@ -19,4 +19,5 @@ TEST(CommandLine, ReadsTheWindowOptionsAndRefusesABadFactor) {
     for (const char* bad : {"0", "-1", "9", "1.5x", "abc", "nan"})
         EXPECT_NE(parse({"--scale", bad}).Error, "") << bad;
     EXPECT_EQ(parse({"--scale"}).Error, "--scale needs a value");
+    EXPECT_EQ(parse({"--seed"}).Error, "--seed needs a value");
 }
