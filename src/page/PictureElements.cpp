@@ -72,6 +72,16 @@ void BuildBackground(BuildLine& line) {
     Tbuffik& loader = line.Loader();
     loader.LoadPicture(line.Attr("src"));
     TImage& background = *line.Form().Image1;
+    // An opaque picture that covers the whole background replaces it: the same pixels as drawing
+    // it over the old one, without painting 1024 x 768 pixels. The decoded picture is shared
+    // until something draws on the background.
+    const QImage image = loader.Bitmap.Rendered(0);
+    const QSize size(background.Width, background.Height);
+    if (!image.hasAlphaChannel() && image.width() >= size.width() &&
+        image.height() >= size.height() && !size.isEmpty()) {
+        background.Picture.SetBitmap(image.size() == size ? image : image.copy(QRect({}, size)));
+        return;
+    }
     background.Canvas().Draw(0, 0, loader.Bitmap);
 }
 
