@@ -44,8 +44,11 @@ void TImage::Paint(QPainter& painter) {
         return;
     }
     case TPictureKind::Png:
+        painter.drawImage(0, 0, Picture.Image());
+        return;
     case TPictureKind::Gif:
-        painter.drawImage(0, 0, Picture.Rendered(Clock::Instance().NowMs()));
+        if (Picture.Gif())
+            painter.drawImage(0, 0, Picture.Gif()->PaintFrameAt(Clock::Instance().NowMs()));
         return;
     }
 }

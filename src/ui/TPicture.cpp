@@ -13,6 +13,16 @@ const QImage& GifAnimation::FrameAt(std::int64_t ms) const {
     return Frames[FrameIndexAt(ms)];
 }
 
+const QImage& GifAnimation::PaintFrameAt(std::int64_t ms) const {
+    static const QImage none;
+    if (Frames.empty()) return none;
+    const int index = FrameIndexAt(ms);
+    if (paintFrames_.size() != Frames.size()) paintFrames_.assign(Frames.size(), QImage());
+    QImage& frame = paintFrames_[index];
+    if (frame.isNull()) frame = Frames[index].convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return frame;
+}
+
 int GifAnimation::FrameIndexAt(std::int64_t ms) const {
     const int total = TotalMs();
     if (Frames.size() <= 1 || total <= 0) return 0;

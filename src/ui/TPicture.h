@@ -19,9 +19,15 @@ struct GifAnimation {
     int TotalMs() const;
     // The frame shown at a time on the program's clock.
     const QImage& FrameAt(std::int64_t ms) const;
+    // The same frame with premultiplied alpha, made once: what painting draws, because Qt blends
+    // that format straight onto the window's pixels.
+    const QImage& PaintFrameAt(std::int64_t ms) const;
     int FrameIndexAt(std::int64_t ms) const;
     // When the frame shown after ms next changes; -1 for a still picture.
     std::int64_t NextFrameChangeMs(std::int64_t ms) const;
+
+  private:
+    mutable std::vector<QImage> paintFrames_;
 };
 
 class TPicture {
