@@ -10,7 +10,7 @@
 #include "exercises/river/RiverDrops.h"
 #include "exercises/treequiz/TreeQuiz.h"
 #include "exercises/uncovering/Uncovering.h"
-#include "exercises/views/SpecimenViews.h"
+#include "exercises/views/CloseUpViews.h"
 
 #include <array>
 #include <stdexcept>
@@ -23,7 +23,7 @@ constexpr std::array kExercises = {
     RoomRow<Floodplain>("floodplain"),
     RoomRow<RiverDrops>("riverDrops"),
     RoomRow<RelationGrid>("relationGrid"),
-    RoomRow<SpecimenViews>("specimenViews"),
+    RoomRow<CloseUpViews>("specimenViews"),
     RoomRow<ReturnAnimation>("returnAnimation"),
     RoomRow<Puzzle>("puzzle"),
     RoomRow<Uncovering>("uncovering"),

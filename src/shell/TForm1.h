@@ -106,22 +106,6 @@ class TForm1 : public TForm {
     void presunMouseMove1(TObject* sender, TShiftState shift, int x, int y);
     void presunMouseUp1(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
-    // Specimen views (exercises/views/).
-    void OnMouseDownZastupceMaxi(TObject* sender, TMouseButton button, TShiftState shift, int x,
-                                 int y);
-
-    // The puzzle's pieces and clock (exercises/puzzle/) and the uncovering game's cover
-    // (exercises/uncovering/).
-    void presunMouseDownPuzzle(TObject* sender, TMouseButton button, TShiftState shift, int x,
-                               int y);
-    void puzzleUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    void Timer2Timer(TObject* sender);
-    void OdkryvackaDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    // Connecting pairs (exercises/pairs/).
-    void spojovanidown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    void spojovanimove(TObject* sender, TShiftState shift, int x, int y);
-    void spojovaniup(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-
     // Timer and media handlers (exercises/).
     void Timerluz(TObject* sender);
     void Timerles(TObject* sender);

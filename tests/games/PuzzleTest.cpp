@@ -34,7 +34,7 @@ struct PuzzleFixture : GameFixture {
     void Drop(TImage* piece, int x, int y) {
         piece->Left = x;
         piece->Top = y;
-        form->puzzleUp(piece, TMouseButton::mbLeft, {}, 0, 0);
+        form->Room<Puzzle>().ReleasePiece(*form, *piece);
     }
     void DropHome(int k) { Drop(Piece(k), CellLeft(k), CellTop(k)); }
     static int CellLeft(int k) { return 100 + (k - 1) % 3 * kPieceW; }

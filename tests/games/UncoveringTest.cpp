@@ -42,7 +42,7 @@ struct UncoveringFixture : GameFixture {
     TImage* PhotoPicture() { return PictureWith("<odkryvacka "); }
     TImage* Cover() { return Page().Image(StateWith("<odkryvacka ").Get(PlateSlot::Cover)); }
     QColor CoverPixel(int x, int y) { return QColor(Cover()->Picture.Image().pixel(x, y)); }
-    void Press(int x, int y) { form->OdkryvackaDown(Cover(), TMouseButton::mbLeft, {}, x, y); }
+    void Press(int x, int y) { form->Room<Uncovering>().PressCover(*form, *Cover(), x, y); }
     // Runs the click of the answer whose name1 is given.
     void Answer(const std::string& name1) {
         const auto line = FindObject(Doc(), NameFragment("name1", name1), "", Doc().CurrentPage);

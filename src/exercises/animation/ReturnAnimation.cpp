@@ -2,6 +2,7 @@
 
 #include "commands/PageObjects.h"
 #include "document/LineState.h"
+#include "exercises/views/CloseUpViews.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 
@@ -47,8 +48,7 @@ void Lock(TForm1& form, TImage& picture, ReturnTick tick) {
     picture.OnClick = {};
     if (tick == ReturnTick::Timerles2) {
         picture.OnMouseUp = {};
-        picture.OnMouseDown =
-            form.Mouse("OnMouseDownZastupceMaxi", &TForm1::OnMouseDownZastupceMaxi);
+        picture.OnMouseDown = CloseUpViews::MagnifierPress(form);
     } else {
         picture.OnMouseDown = form.Mouse("vyhodnotOnDown", &TForm1::vyhodnotOnDown);
     }

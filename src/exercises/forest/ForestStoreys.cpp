@@ -4,6 +4,7 @@
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
 #include "exercises/animation/ReturnAnimation.h"
+#include "exercises/views/CloseUpViews.h"
 #include "shell/TForm1.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
@@ -194,7 +195,7 @@ void LockWithMagnifier(TForm1& form, TImage& p) {
     p.OnMouseMove.Clear();
     p.OnMouseUp.Clear();
     p.OnClick.Clear();
-    p.OnMouseDown = form.Mouse("OnMouseDownZastupceMaxi", &TForm1::OnMouseDownZastupceMaxi);
+    p.OnMouseDown = CloseUpViews::MagnifierPress(form);
 }
 
 // The move that slides a specimen from where it stands to its target.

@@ -210,9 +210,17 @@ void ConnectingPairs::Build(BuildLine& line) {
     canvasLine_ = canvasLine;
     TForm1& form = line.Form();
     TImage& surface = *BuiltPicture(form, surfaceLine);
-    surface.OnMouseDown = form.Mouse("spojovanidown", &TForm1::spojovanidown);
-    surface.OnMouseMove = form.MouseMoveHandler("spojovanimove", &TForm1::spojovanimove);
-    surface.OnMouseUp = form.Mouse("spojovaniup", &TForm1::spojovaniup);
+    // The surface's handlers, under the names the dump shows.
+    surface.OnMouseDown = {"spojovanidown",
+                           [&form](TObject*, TMouseButton, TShiftState, int x, int y) {
+                               form.Room<ConnectingPairs>().Press(form, x, y);
+                           }};
+    surface.OnMouseMove = {"spojovanimove", [&form](TObject*, TShiftState shift, int x, int y) {
+                               form.Room<ConnectingPairs>().Move(form, shift, x, y);
+                           }};
+    surface.OnMouseUp = {"spojovaniup", [&form](TObject*, TMouseButton, TShiftState, int x, int y) {
+                             form.Room<ConnectingPairs>().Release(form, x, y);
+                         }};
 }
 
 TImage* ConnectingPairs::Surface(const TForm1& form) const {
@@ -310,17 +318,4 @@ void ConnectingPairs::Invalidate(TImage& surface, const QRect& area) {
     // new area of the surface changed.
     surface.InvalidatePart(area);
     repainted_ = area.intersected(surface.ClientRect()).translated(surface.ClientOrigin());
-}
-
-// The surface's handlers on the form, bound by name by the <spojovani build.
-void TForm1::spojovanidown(TObject*, TMouseButton, TShiftState, int x, int y) {
-    Room<ConnectingPairs>().Press(*this, x, y);
-}
-
-void TForm1::spojovanimove(TObject*, TShiftState shift, int x, int y) {
-    Room<ConnectingPairs>().Move(*this, shift, x, y);
-}
-
-void TForm1::spojovaniup(TObject*, TMouseButton, TShiftState, int x, int y) {
-    Room<ConnectingPairs>().Release(*this, x, y);
 }

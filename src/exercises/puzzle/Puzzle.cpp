@@ -179,9 +179,17 @@ void Puzzle::StartPuzzle(TForm1& form, std::string_view gridText) {
         piece.Canvas().CopyRect(Rect(0, 0, w, h), plateImage, Rect(sx, sy, sx + w, sy + h));
         piece.BringToFront();
         piece.Cursor = TCursor::crHandPoint;
-        piece.OnMouseDown = form.Mouse("presunMouseDownPuzzle", &TForm1::presunMouseDownPuzzle);
+        piece.OnMouseDown = {"presunMouseDownPuzzle",
+                             [&form](TObject* sender, TMouseButton, TShiftState, int x, int y) {
+                                 if (auto* p = dynamic_cast<TImage*>(sender))
+                                     form.Room<Puzzle>().PressPiece(form, *p, x, y);
+                             }};
         piece.OnMouseMove = form.MouseMoveHandler("presunMouseMove", &TForm1::presunMouseMove);
-        piece.OnMouseUp = form.Mouse("puzzleUp", &TForm1::puzzleUp);
+        piece.OnMouseUp = {"puzzleUp",
+                           [&form](TObject* sender, TMouseButton, TShiftState, int, int) {
+                               if (auto* p = dynamic_cast<TImage*>(sender))
+                                   form.Room<Puzzle>().ReleasePiece(form, *p);
+                           }};
         piece.Visible = true;
     }
 
@@ -207,7 +215,7 @@ void Puzzle::StartPuzzle(TForm1& form, std::string_view gridText) {
     TTimer& clock = form.AnimationTimer;
     clock.Tag = 1;
     clock.SetInterval(kClockIntervalMs);
-    clock.SetOnTimer(form.Notify("Timer2Timer", &TForm1::Timer2Timer));
+    clock.SetOnTimer({"Timer2Timer", [&form](TObject*) { form.Room<Puzzle>().ClockTick(form); }});
     ClockTick(form);
     clock.SetEnabled(true);
 }
@@ -301,17 +309,4 @@ void Puzzle::ClockTick(TForm1& form) {
         label->Visible = true;
         label->BringToFront();
     }
-}
-
-// The pieces' own handlers and the clock are doors to the room.
-void TForm1::presunMouseDownPuzzle(TObject* sender, TMouseButton, TShiftState, int x, int y) {
-    if (auto* piece = dynamic_cast<TImage*>(sender)) Room<Puzzle>().PressPiece(*this, *piece, x, y);
-}
-
-void TForm1::puzzleUp(TObject* sender, TMouseButton, TShiftState, int, int) {
-    if (auto* piece = dynamic_cast<TImage*>(sender)) Room<Puzzle>().ReleasePiece(*this, *piece);
-}
-
-void TForm1::Timer2Timer(TObject*) {
-    Room<Puzzle>().ClockTick(*this);
 }

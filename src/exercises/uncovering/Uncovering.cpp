@@ -180,7 +180,13 @@ void Uncovering::StartUncovering(TForm1& form, std::string_view gridText) {
     }
     cover.Cursor = TCursor::crHandPoint;
     cover.Tag = form.Aplikace->LineStates[game.Line].Get(PlateSlot::Cover);
-    cover.OnMouseDown = form.Mouse("OdkryvackaDown", &TForm1::OdkryvackaDown);
+    cover.OnMouseDown = {"OdkryvackaDown",
+                         [&form](TObject* sender, TMouseButton, TShiftState, int x, int y) {
+                             auto* control = dynamic_cast<TControl*>(sender);
+                             if (!control) return;
+                             if (TImage* c = form.Strana->Image(control->Tag))
+                                 form.Room<Uncovering>().PressCover(form, *c, x, y);
+                         }};
     cover.Visible = true;
 
     ShowNamedPicture("cas2");
@@ -252,11 +258,4 @@ void Uncovering::JudgeGuess(TForm1& form, std::int32_t line) {
         game.Photo->Hint = hint;
         game.Photo->Cursor = TCursor::crHandPoint;
     }
-}
-
-void TForm1::OdkryvackaDown(TObject* sender, TMouseButton, TShiftState, int x, int y) {
-    auto* control = dynamic_cast<TControl*>(sender);
-    if (!control) return;
-    if (TImage* cover = Strana->Image(control->Tag))
-        Room<Uncovering>().PressCover(*this, *cover, x, y);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The specimen views: the magnifier of a settled forest specimen, the press hand-over from a
-// palette specimen to its draggable copy ("zapnipresun", "zapnipresunluz") and the three-frame
+// Close-up views of specimens: the magnifier of a settled forest specimen, the press hand-over from
+// a palette specimen to its draggable copy ("zapnipresun", "zapnipresunluz") and the three-frame
 // detail view ("maxd").
 #include "exercises/Exercise.h"
+#include "ui/Handlers.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,7 @@
 
 class TForm1;
 
-class SpecimenViews : public Exercise {
+class CloseUpViews : public Exercise {
   public:
     void Reset(ResetPoint point) override;
     void Describe(QJsonObject& out) const override;
@@ -19,6 +20,8 @@ class SpecimenViews : public Exercise {
     // The magnifier: the large photograph of the specimen of a line in its frame over the
     // backdrop, and the specimen's description picture.
     void ShowMagnifier(TForm1& form, std::int32_t line);
+    // The press handler of a settled specimen, which opens its magnifier.
+    static TMouseEvent MagnifierPress(TForm1& form);
 
     enum class CopyPlace { AtSpecimen, CentredOnPointer };
     // Hides the specimen of the line, shows its copy (second name "z" + the specimen's) and hands

@@ -1,4 +1,4 @@
-#include "exercises/views/SpecimenViews.h"
+#include "exercises/views/CloseUpViews.h"
 
 #include "commands/PageObjects.h"
 #include "content/Tbuffik.h"
@@ -8,7 +8,6 @@
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/TImage.h"
-
 
 namespace {
 
@@ -51,16 +50,16 @@ void ShowOnlyDescription(const std::string& id) {
 
 void Zapnipresun(CommandRun& run) {
     if (run.Source != "ondown") return;
-    Form1->Room<SpecimenViews>().HandOverToCopy(*Form1, run.Line,
-                                                SpecimenViews::CopyPlace::AtSpecimen);
+    Form1->Room<CloseUpViews>().HandOverToCopy(*Form1, run.Line,
+                                               CloseUpViews::CopyPlace::AtSpecimen);
 }
 void Zapnipresunluz(CommandRun& run) {
     if (run.Source != "ondown") return;
-    Form1->Room<SpecimenViews>().HandOverToCopy(*Form1, run.Line,
-                                                SpecimenViews::CopyPlace::CentredOnPointer);
+    Form1->Room<CloseUpViews>().HandOverToCopy(*Form1, run.Line,
+                                               CloseUpViews::CopyPlace::CentredOnPointer);
 }
 void Maxd(CommandRun& run) {
-    Form1->Room<SpecimenViews>().ShowDetail(*Form1, run.Field(1));
+    Form1->Room<CloseUpViews>().ShowDetail(*Form1, run.Field(1));
 }
 
 constexpr CommandRow kRows[] = {
@@ -71,21 +70,21 @@ constexpr CommandRow kRows[] = {
 
 } // namespace
 
-std::span<const CommandRow> SpecimenViews::CommandRows() {
+std::span<const CommandRow> CloseUpViews::CommandRows() {
     return kRows;
 }
 
-void SpecimenViews::Reset(ResetPoint point) {
+void CloseUpViews::Reset(ResetPoint point) {
     if (point == ResetPoint::StartUp) HandOvers = 0;
     LastPhotograph.clear();
 }
 
-void SpecimenViews::Describe(QJsonObject& out) const {
+void CloseUpViews::Describe(QJsonObject& out) const {
     out["lastPhotograph"] = Cp1250ToQString(LastPhotograph);
     out["handOvers"] = HandOvers;
 }
 
-void SpecimenViews::ShowMagnifier(TForm1& form, std::int32_t line) {
+void CloseUpViews::ShowMagnifier(TForm1& form, std::int32_t line) {
     const std::string name1 = Doc().GetAttr(line, "name1");
     if (name1.empty()) return;
     const std::string id = name1.substr(1);
@@ -107,7 +106,7 @@ void SpecimenViews::ShowMagnifier(TForm1& form, std::int32_t line) {
     ShowOnlyDescription(id);
 }
 
-void SpecimenViews::HandOverToCopy(TForm1& form, std::int32_t line, CopyPlace place) {
+void CloseUpViews::HandOverToCopy(TForm1& form, std::int32_t line, CopyPlace place) {
     TImage* specimen = PictureOfLine(line);
     TImage* copy = PictureOfLine(FirstWithSecondName("z" + Doc().GetAttr(line, "name1")));
     // Without a copy to take the press, the specimen stays as it is.
@@ -127,7 +126,7 @@ void SpecimenViews::HandOverToCopy(TForm1& form, std::int32_t line, CopyPlace pl
     form.HandOverPress();
 }
 
-void SpecimenViews::ShowDetail(TForm1& form, const std::string& item) {
+void CloseUpViews::ShowDetail(TForm1& form, const std::string& item) {
     const std::string_view sectionPage = SectionPage(std::string_view(item).substr(0, 2));
     if (sectionPage.empty() || item.size() < 3) return;
     Taplikace& doc = Doc();
@@ -156,8 +155,10 @@ void SpecimenViews::ShowDetail(TForm1& form, const std::string& item) {
         if (p) p->Visible = true;
 }
 
-// The door of the magnifier: a press on a settled specimen.
-void TForm1::OnMouseDownZastupceMaxi(TObject* sender, TMouseButton, TShiftState, int, int) {
-    if (auto* control = dynamic_cast<TControl*>(sender))
-        Room<SpecimenViews>().ShowMagnifier(*this, control->Tag);
+TMouseEvent CloseUpViews::MagnifierPress(TForm1& form) {
+    return {"OnMouseDownZastupceMaxi",
+            [&form](TObject* sender, TMouseButton, TShiftState, int, int) {
+                if (auto* control = dynamic_cast<TControl*>(sender))
+                    form.Room<CloseUpViews>().ShowMagnifier(form, control->Tag);
+            }};
 }
