@@ -7,11 +7,10 @@
 #include "exercises/grid/RelationGrid.h"
 #include "shell/AppDir.h"
 #include "shell/TForm1.h"
+#include "support/HeadlessBench.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
-#include "ui/Fonts.h"
-#include "ui/HeadlessHost.h"
 #include "ui/Random.h"
 
 #include <QGuiApplication>
@@ -78,19 +77,10 @@ fs::path MakeTitle() {
     return dir;
 }
 
-double Ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    RegisterFonts();
-    Clock::Instance().UseVirtual();
-    HeadlessHost host;
-    SetWindowHost(&host);
+    HeadlessBench player(argc, argv);
     SetRandomSeed(1);
 
     const fs::path dir = MakeTitle();
@@ -143,6 +133,5 @@ int main(int argc, char** argv) {
     std::printf("painting the whole window once (the repaint a live trial asks for): %.3f ms\n",
                 paintMs);
     fs::remove_all(dir);
-    SetWindowHost(nullptr);
     return 0;
 }

@@ -8,12 +8,11 @@
 #include "page/Tstrana.h"
 #include "shell/AppDir.h"
 #include "shell/TForm1.h"
+#include "support/HeadlessBench.h"
 #include "support/Processes.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
-#include "ui/Fonts.h"
-#include "ui/HeadlessHost.h"
 #include "ui/TRect.h"
 
 #include <QGuiApplication>
@@ -104,10 +103,6 @@ Title MakeTitle() {
     return t;
 }
 
-double Ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
 // Average time of a picture's moves over the page, each followed by repainting what changed.
 struct MoveFigures {
     double ms = 0;
@@ -172,13 +167,8 @@ MoveFigures MeasureMoves(TForm1& form, int width, int height, double scale = 1.0
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    RegisterFonts();
-    Clock::Instance().UseVirtual();
-    HeadlessHost host;
-    host.EchoMessages = true;
-    SetWindowHost(&host);
+    HeadlessBench player(argc, argv);
+    player.Host.EchoMessages = true;
 
     const Title title = MakeTitle();
     AppDir = title.dir.string() + "/";
@@ -288,6 +278,5 @@ int main(int argc, char** argv) {
     std::printf("peak <= empty + 1.5 x decoded = %.0f KiB: %s\n", memTarget,
                 Verdict(peakKb <= memTarget));
     fs::remove_all(title.dir);
-    SetWindowHost(nullptr);
     return 0;
 }

@@ -5,10 +5,9 @@
 #include "page/ShowPage.h"
 #include "shell/AppDir.h"
 #include "shell/TForm1.h"
+#include "support/HeadlessBench.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
-#include "ui/Fonts.h"
-#include "ui/HeadlessHost.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -43,19 +42,10 @@ fs::path MakeTitle() {
     return dir;
 }
 
-double Ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    RegisterFonts();
-    Clock::Instance().UseVirtual();
-    HeadlessHost host;
-    SetWindowHost(&host);
+    HeadlessBench player(argc, argv);
     const fs::path dir = MakeTitle();
     AppDir = dir.string() + "/";
     {
@@ -108,6 +98,5 @@ int main(int argc, char** argv) {
         std::printf("paint clipped to the repainted rectangle:   %8.3f ms\n", clippedMs / kMoves);
     }
     fs::remove_all(dir);
-    SetWindowHost(nullptr);
     return 0;
 }
