@@ -129,6 +129,18 @@ TImage* Thumbnail(const Specimen& s) {
     return name1.empty() ? nullptr : PictureOfLine(FirstWithSecondName(name1.substr(1)));
 }
 
+// The two-view verdict of a placed specimen, recorded, with its palette thumbnail hidden; no
+// verdict for a specimen never placed or judged on a missing key.
+std::optional<bool> JudgeTwoView(const Specimen& s, const ViewKeys& keys,
+                                 std::map<std::int32_t, bool>& verdicts) {
+    if (!s.origin) return std::nullopt;
+    const std::optional<bool> right = TwoViewRight(s, keys);
+    if (!right) return std::nullopt;
+    verdicts[s.line] = *right;
+    if (TImage* thumbnail = Thumbnail(s)) thumbnail->Visible = false;
+    return right;
+}
+
 // Draws the specimen's own picture afresh, wiping earlier marks.
 void Redraw(TImage& p, Tbuffik& loader, const std::string& src) {
     loader.LoadPicture(src);
@@ -272,12 +284,9 @@ void ForestStoreys::EvaluateStoreys2(TForm1& form) {
     const ViewKeys keys = FindViewKeys();
     Verdicts.clear();
     ForEachSpecimen([&](const Specimen& s) {
-        if (!s.origin) return;
-        const std::optional<bool> right = TwoViewRight(s, keys);
+        const std::optional<bool> right = JudgeTwoView(s, keys, Verdicts);
         if (!right) return;
-        Verdicts[s.line] = *right;
         TImage& p = *s.picture;
-        if (TImage* thumbnail = Thumbnail(s)) thumbnail->Visible = false;
         p.Visible = true;
         DrawVerdictFrame(p, *right);
         if (!*right) return;
@@ -327,12 +336,9 @@ void ForestStoreys::ShowStoreysSolution2(TForm1& form) {
     const std::int32_t shownView = view1->Visible ? 1 : 2;
 
     ForEachSpecimen([&](const Specimen& s) {
-        if (!s.origin) return;
-        const std::optional<bool> right = TwoViewRight(s, keys);
+        const std::optional<bool> right = JudgeTwoView(s, keys, Verdicts);
         if (!right) return;
-        Verdicts[s.line] = *right;
         TImage& p = *s.picture;
-        if (TImage* thumbnail = Thumbnail(s)) thumbnail->Visible = false;
         p.Enabled = true;
         // The two-view probe lands on the reference point.
         if (!*right)
