@@ -1,12 +1,27 @@
 #include "movie/Unpack.h"
 
+#include <algorithm>
 #include <lzma.h>
+#include <utility>
 #include <zlib.h>
 
 namespace movie {
 namespace {
 
 constexpr size_t kChunk = 64 * 1024;
+
+// Runs a decoder chunk by chunk into out, up to cap bytes in all. step(buffer, size) decodes into
+// the buffer and says how much of it stayed empty and whether to go on.
+template <class Step> void DecodeInChunks(std::string& out, size_t cap, Step step) {
+    while (out.size() < cap) {
+        const size_t old = out.size();
+        const size_t grow = std::min(kChunk, cap - old);
+        out.resize(old + grow);
+        const auto [left, more] = step(out.data() + old, grow);
+        out.resize(old + grow - left);
+        if (!more) break;
+    }
+}
 
 } // namespace
 
@@ -20,17 +35,14 @@ std::string Inflate(std::string_view data, size_t cap, std::string& problem) {
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     z.avail_in = static_cast<uInt>(std::min<size_t>(data.size(), UINT32_MAX));
     int r = Z_OK;
-    while (out.size() < cap) {
-        const size_t old = out.size();
-        const size_t grow = std::min(kChunk, cap - old);
-        out.resize(old + grow);
-        z.next_out = reinterpret_cast<Bytef*>(out.data() + old);
-        z.avail_out = static_cast<uInt>(grow);
+    DecodeInChunks(out, cap, [&](char* buffer, size_t size) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = static_cast<uInt>(size);
         r = inflate(&z, Z_NO_FLUSH);
-        out.resize(old + grow - z.avail_out);
-        if (r != Z_OK) break;
-        if (z.avail_out != 0 && z.avail_in == 0) break; // the input ran out
-    }
+        // Stop at the end, on damage, or when the input ran out.
+        return std::pair<size_t, bool>(z.avail_out,
+                                       r == Z_OK && !(z.avail_out != 0 && z.avail_in == 0));
+    });
     if (r != Z_OK && r != Z_STREAM_END) problem = "the zlib stream is damaged";
     inflateEnd(&z);
     return out;
@@ -58,17 +70,13 @@ std::string UnLzma(std::string_view data, size_t cap, uint64_t memory, std::stri
     s.next_in = reinterpret_cast<const uint8_t*>(alone.data());
     s.avail_in = alone.size();
     lzma_ret r = LZMA_OK;
-    while (out.size() < cap) {
-        const size_t old = out.size();
-        const size_t grow = std::min(kChunk, cap - old);
-        out.resize(old + grow);
-        s.next_out = reinterpret_cast<uint8_t*>(out.data() + old);
-        s.avail_out = grow;
+    DecodeInChunks(out, cap, [&](char* buffer, size_t size) {
+        s.next_out = reinterpret_cast<uint8_t*>(buffer);
+        s.avail_out = size;
         r = lzma_code(&s, LZMA_RUN);
-        out.resize(old + grow - s.avail_out);
-        if (r != LZMA_OK) break;
-        if (s.avail_out != 0 && s.avail_in == 0) break;
-    }
+        return std::pair<size_t, bool>(s.avail_out,
+                                       r == LZMA_OK && !(s.avail_out != 0 && s.avail_in == 0));
+    });
     if (r == LZMA_MEMLIMIT_ERROR)
         problem = "the LZMA dictionary is larger than allowed";
     else if (r != LZMA_OK && r != LZMA_STREAM_END)
