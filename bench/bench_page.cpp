@@ -125,15 +125,6 @@ int LargestDifference(const QImage& a, const QImage& b) {
 }
 
 // The whole window painted at a scale, as a scaled window's first frame is.
-QImage WholePaint(TForm1& form, double scale) {
-    QImage image(form.FrameSize(scale), QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    form.Render(painter);
-    return image;
-}
-
 MoveFigures MeasureMoves(TForm1& form, int width, int height, double scale = 1.0) {
     TImage picture;
     picture.SetBounds(100, 100, width, height);
@@ -156,7 +147,7 @@ MoveFigures MeasureMoves(TForm1& form, int width, int height, double scale = 1.0
     }
     f.ms = Ms(std::chrono::steady_clock::now() - t0) / kMoves;
     f.dirtyPixels /= kMoves;
-    const QImage whole = scale == 1.0 ? form.RenderImage() : WholePaint(form, scale);
+    const QImage whole = form.RenderImage(scale);
     f.samePixels = frame == whole;
     f.largestDifference = f.samePixels ? 0 : LargestDifference(frame, whole);
     picture.SetParent(nullptr);
@@ -234,7 +225,7 @@ int main(int argc, char** argv) {
     constexpr double kFullHd = 1080.0 / 768;
     const auto q0 = std::chrono::steady_clock::now();
     for (int r = 0; r < 5; ++r)
-        (void)WholePaint(form, kFullHd);
+        (void)form.RenderImage(kFullHd);
     const double scaledPaintMs = Ms(std::chrono::steady_clock::now() - q0) / 5;
     const MoveFigures scaled = MeasureMoves(form, 200, 150, kFullHd);
 

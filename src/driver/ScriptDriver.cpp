@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,22 @@ TMouseButton ToMouseButton(StepButton b) {
 }
 } // namespace
 
+ScriptDriver::ScriptDriver(TForm1& form, HeadlessHost& host, DriverOptions options)
+    : form_(form), host_(host), options_(std::move(options)),
+      frame_(form, host, options_.FrameScale) {
+    // A live program returns to its event loop after each timer, and its window paints.
+    Clock::Instance().SetAfterTimer([this] { AfterEvent(); });
+}
+
+ScriptDriver::~ScriptDriver() {
+    Clock::Instance().SetAfterTimer({});
+}
+
+const QImage& ScriptDriver::Frame() {
+    frame_.Update();
+    return frame_.Image();
+}
+
 StepButton ScriptDriver::Resolve(StepButton button) const {
     if (button != StepButton::Current) return button;
     return leftHeld_ ? StepButton::Left : StepButton::None;
@@ -36,8 +53,10 @@ QPoint ScriptDriver::Client(QPoint p) const {
 }
 
 void ScriptDriver::PointerTo(QPoint p) {
-    if (Client(p) != form_.PointerPos() || !form_.Hovered())
+    if (Client(p) != form_.PointerPos() || !form_.Hovered()) {
         form_.MouseMove(Client(p), ShiftOf(leftHeld_, rightHeld_));
+        AfterEvent();
+    }
 }
 
 void ScriptDriver::Press(QPoint p, StepButton button) {
@@ -47,6 +66,7 @@ void ScriptDriver::Press(QPoint p, StepButton button) {
     else
         leftHeld_ = true;
     form_.MousePress(Client(p), ToMouseButton(button), ShiftOf(leftHeld_, rightHeld_));
+    AfterEvent();
 }
 
 void ScriptDriver::Release(QPoint p, StepButton button) {
@@ -56,6 +76,7 @@ void ScriptDriver::Release(QPoint p, StepButton button) {
     else
         leftHeld_ = false;
     form_.MouseRelease(Client(p), ToMouseButton(button), ShiftOf(leftHeld_, rightHeld_));
+    AfterEvent();
 }
 
 bool ScriptDriver::Execute(const ScriptStep& step) {
@@ -72,9 +93,11 @@ bool ScriptDriver::Execute(const ScriptStep& step) {
     case StepKind::Move:
         form_.MouseMove(Client(at(0)),
                         ShiftOf(Resolve(step.Button) == StepButton::Left, rightHeld_));
+        AfterEvent();
         break;
     case StepKind::Hover:
         form_.MouseMove(at(0), ShiftOf(false, false));
+        AfterEvent();
         break;
     case StepKind::Click:
         Press(at(0), StepButton::Left);
@@ -88,6 +111,7 @@ bool ScriptDriver::Execute(const ScriptStep& step) {
             const QPoint p(from.x() + (to.x() - from.x()) * i / moves,
                            from.y() + (to.y() - from.y()) * i / moves);
             form_.MouseMove(Client(p), ShiftOf(true, rightHeld_));
+            AfterEvent();
         }
         Release(to, StepButton::Left);
         break;
@@ -101,6 +125,7 @@ bool ScriptDriver::Execute(const ScriptStep& step) {
     case StepKind::Run: {
         const std::string text = Utf8ToCp1250(step.Text);
         RunGuarded([&] { RunCommand(text, -1); });
+        AfterEvent();
         break;
     }
     case StepKind::Answer:
@@ -110,7 +135,7 @@ bool ScriptDriver::Execute(const ScriptStep& step) {
             host_.SaveAnswers.push_back(step.Text);
         break;
     case StepKind::Shot:
-        if (!form_.RenderImage().save(QString::fromStdString(step.Text), "PNG")) {
+        if (!Frame().save(QString::fromStdString(step.Text), "PNG")) {
             std::fprintf(stderr, "line %d: cannot write the screenshot %s\n", step.LineNumber,
                          step.Text.c_str());
             return false;
@@ -140,14 +165,33 @@ int ScriptDriver::Run(const ParsedScript& script) {
                      script.Error->Message.c_str());
         return 2;
     }
+    keepFrame_ = options_.VerifyPaint ||
+                 std::any_of(script.Steps.begin(), script.Steps.end(),
+                             [](const ScriptStep& s) { return s.Kind == StepKind::Shot; });
     for (const ScriptStep& step : script.Steps) {
         if (finished_) break;
         if (!Execute(step)) return 1;
+        if (!FrameMatches(step)) return 3;
     }
     return 0;
 }
 
-int RunScriptFile(TForm1& form, HeadlessHost& host, const std::string& path) {
+bool ScriptDriver::FrameMatches(const ScriptStep& step) {
+    if (!options_.VerifyPaint) return true;
+    const std::optional<FrameDifference> d = frame_.CompareWithWholePaint();
+    if (!d) return true;
+    const QRect& r = d->Bounds;
+    std::fprintf(stderr, "%s:%d: frame differs from a whole paint in %d,%d %dx%d (%ld pixels)\n",
+                 options_.ScriptPath.c_str(), step.LineNumber, r.x(), r.y(), r.width(), r.height(),
+                 d->Pixels);
+    if (!WriteFrameDifference(options_.ScriptPath, frame_.Image(), *d))
+        std::fprintf(stderr, "%s: cannot write the frames beside the script\n",
+                     options_.ScriptPath.c_str());
+    return false;
+}
+
+int RunScriptFile(TForm1& form, HeadlessHost& host, const std::string& path,
+                  DriverOptions options) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "cannot read the script %s\n", path.c_str());
@@ -155,6 +199,7 @@ int RunScriptFile(TForm1& form, HeadlessHost& host, const std::string& path) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    ScriptDriver driver(form, host);
+    options.ScriptPath = path;
+    ScriptDriver driver(form, host, std::move(options));
     return driver.Run(ParseScript(text.str()));
 }

@@ -1,8 +1,8 @@
 #include "driver/StateDump.h"
 
 #include "commands/Deferral.h"
-#include "exercises/treequiz/TreeQuiz.h"
 #include "exercises/grid/RelationGrid.h"
+#include "exercises/treequiz/TreeQuiz.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/HeadlessHost.h"

@@ -48,6 +48,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.Fit = true;
         else if (arg == "--fullscreen")
             cl.FullScreen = true;
+        else if (arg == "--verify-paint")
+            cl.VerifyPaint = true;
         else if (arg.rfind("-platform", 0) == 0 || arg.rfind("-style", 0) == 0) {
             ++i; // Qt's own options, handled by Qt
         } else {
@@ -60,7 +62,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 std::string UsageText() {
     return "Usage: sibrena [--title DIR] [--scale FACTOR | --fit] [--fullscreen]\n"
-           "       sibrena [--title DIR] --script FILE [--seed N]\n"
+           "       sibrena [--title DIR] --script FILE [--seed N] [--scale FACTOR] "
+           "[--verify-paint]\n"
            "       sibrena --movie-info FILE\n"
            "       sibrena --check DIR\n"
            "\n"
@@ -74,6 +77,9 @@ std::string UsageText() {
            "  --fit          show the page as large as the screen allows\n"
            "  --fullscreen   start in full screen (F11 switches, Esc leaves)\n"
            "  --seed N       seed the random generator with N (repeatable runs)\n"
+           "  --verify-paint with --script: after every step compare the frame the window keeps\n"
+           "                 with a whole paint; on a difference write both beside the script\n"
+           "                 and exit with status 3 (--scale sets the frame's scale)\n"
            "  --movie-info FILE  print what the player makes of a Flash movie and exit\n"
            "  --check DIR    list the faults of the title in DIR as FILE:LINE: message and\n"
            "                 exit (0 when there are none, 1 when there are)\n"

@@ -14,6 +14,8 @@ struct CommandLine {
     std::optional<double> Scale; // --scale FACTOR
     bool Fit = false;            // --fit
     bool FullScreen = false;     // --fullscreen
+    // --verify-paint: under --script, compare the kept frame with a whole paint after every step.
+    bool VerifyPaint = false;
     bool Help = false;
     bool Version = false;
     std::string Error; // a malformed command line

@@ -59,6 +59,7 @@ void Clock::Advance(std::int64_t ms) {
         next->due += std::max(1, timer->Interval());
         next->seq = nextSeq_++;
         timer->Fire();
+        if (afterTimer_) afterTimer_();
     }
     virtualNow_ = target;
 }

@@ -4,6 +4,7 @@
 // only through Advance and due timers fire in due order.
 #include <QTime>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TTimer;
@@ -25,6 +26,9 @@ class Clock {
     void Advance(std::int64_t ms);
     // Virtual clock only: the time of day shown from now on; timers are not affected.
     void SetTimeOfDay(QTime t);
+    // Virtual clock only: called after each timer that Advance fires, where a live program
+    // returns to its event loop (and its window paints what the timer changed).
+    void SetAfterTimer(std::function<void()> afterTimer) { afterTimer_ = std::move(afterTimer); }
 
   private:
     friend class TTimer;
@@ -41,4 +45,5 @@ class Clock {
     std::int64_t dayOffsetMs_ = 0; // time of day at virtualNow_ == 0
     std::uint64_t nextSeq_ = 0;
     std::vector<Armed> armed_;
+    std::function<void()> afterTimer_;
 };

@@ -8,7 +8,8 @@
 
 class HeadlessHost : public WindowHost {
   public:
-    void Repaint() override {}
+    // The driver paints its kept frame where a window would, when a repaint was asked.
+    void Repaint() override { RepaintAsked = true; }
     void MoveWindow(int left, int top) override;
     bool CanMoveWindow() const override { return true; }
     void StartSystemMove() override {}
@@ -34,4 +35,5 @@ class HeadlessHost : public WindowHost {
     std::deque<std::optional<std::string>> SaveAnswers;
     std::vector<SaveDialogOptions> SaveDialogsShown;
     bool EchoMessages = true;
+    bool RepaintAsked = false;
 };

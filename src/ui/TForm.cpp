@@ -260,11 +260,10 @@ void TForm::Render(QPainter& painter) {
     painter.drawText(box.adjusted(3, 2, -3, -2), Qt::TextWordWrap, Cp1250ToQString(hintText_));
 }
 
-QImage TForm::RenderImage() {
-    QImage img(std::max(1, Width), std::max(1, Height), QImage::Format_RGB32);
+QImage TForm::RenderImage(double scale) {
+    QImage img(FrameSize(scale), QImage::Format_RGB32);
     img.fill(Qt::black);
-    QPainter p(&img);
-    Render(p);
+    PaintRegion(img, ClientRect(), scale);
     return img;
 }
 
@@ -289,9 +288,10 @@ void TForm::CollectPainted(const TWinControl& parent, QPoint origin, const QRect
                            std::vector<PaintedControl>& out) const {
     for (const TControl* c : parent.StackingOrder()) {
         if (!c->Visible || c->Width <= 0 || c->Height <= 0) continue;
-        const QRect area = c->BoundsRect().translated(origin).intersected(clip);
+        const QRect bounds = c->BoundsRect().translated(origin);
+        const QRect area = bounds.intersected(clip);
         if (area.isEmpty()) continue;
-        out.push_back({c, area, c->PaintKey()});
+        out.push_back({c, bounds, area, c->PaintKey()});
         if (auto* win = dynamic_cast<const TWinControl*>(c))
             CollectPainted(*win, origin + QPoint(c->Left, c->Top), area, out);
     }
@@ -323,8 +323,10 @@ QRegion TForm::RenderChanges(QImage& frame, double scale) {
         dirty.AddAll();
     } else {
         if (hintKey != paintedHintKey_) {
-            dirty.Add(hint);
-            dirty.Add(paintedHint_);
+            // Scaled, the hint's one-pixel outline can fall on the frame row just outside its
+            // box: repaint a client pixel around it, or a line stays behind when it goes.
+            dirty.Add(hint.adjusted(-1, -1, 1, 1));
+            dirty.Add(paintedHint_.adjusted(-1, -1, 1, 1));
         }
         std::unordered_map<const TControl*, const PaintedControl*> before;
         before.reserve(painted_.size());
@@ -339,9 +341,10 @@ QRegion TForm::RenderChanges(QImage& frame, double scale) {
             const PaintedControl& old = *it->second;
             // A control that said which part of it changed repaints only that part.
             const std::optional<QRect> part = const_cast<TControl*>(p.control)->TakeChangedPart();
-            if (old.area == p.area && p.key && old.key != p.key && part) {
-                dirty.Add(part->translated(p.control->ClientOrigin()).intersected(p.area));
-            } else if (old.area != p.area || !p.key || old.key != p.key) {
+            const bool moved = old.bounds != p.bounds || old.area != p.area;
+            if (!moved && p.key && old.key != p.key && part) {
+                dirty.Add(part->translated(p.bounds.topLeft()).intersected(p.area));
+            } else if (moved || !p.key || old.key != p.key) {
                 dirty.Add(old.area);
                 dirty.Add(p.area);
             }
@@ -357,13 +360,18 @@ QRegion TForm::RenderChanges(QImage& frame, double scale) {
     paintedScale_ = scale;
 
     const QRegion region = dirty.Region(ClientRect());
-    if (region.isEmpty()) return region;
+    PaintRegion(frame, region, scale);
+    return region;
+}
+
+void TForm::PaintRegion(QImage& frame, const QRegion& region, double scale) {
+    if (region.isEmpty()) return;
     QPainter painter(&frame);
     if (scale == 1.0) {
         painter.setClipRegion(region);
         const PaintArea area(region);
         Render(painter);
-        return region;
+        return;
     }
     // Scaled, a client pixel's edges fall between frame pixels: repaint every frame pixel that
     // shows any part of the area (from the bottom up, so the neighbours' share comes out as in
@@ -379,7 +387,6 @@ QRegion TForm::RenderChanges(QImage& frame, double scale) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const PaintArea area(reach);
     Render(painter);
-    return region;
 }
 
 std::int64_t TForm::NextChangeMs() const {

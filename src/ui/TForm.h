@@ -51,7 +51,9 @@ class TForm : public TWinControl {
 
     // Paints the whole client area (with a shown hint on top).
     void Render(QPainter& painter);
-    QImage RenderImage();
+    // A whole fresh paint of the window at a scale, as RenderChanges would paint it from
+    // nothing; the kept frame is not touched. What a kept frame is compared with.
+    QImage RenderImage(double scale = 1.0);
     bool HasAnimation() const;
     // The window rectangles of the shown controls that animate (a playing movie, a GIF), so
     // that the window repaints only those.
@@ -92,12 +94,18 @@ class TForm : public TWinControl {
     // One painted control as the last frame showed it.
     struct PaintedControl {
         const TControl* control;
+        // Where the whole control lies in the window, also the parts outside it: a control that
+        // moves while its clipped area stays the same (a strip wider than the window scrolled
+        // sideways) must still be repainted.
+        QRect bounds;
         QRect area; // in the window, clipped by the parents
         std::optional<std::uint64_t> key;
     };
     void CollectPainted(const TWinControl& parent, QPoint origin, const QRect& clip,
                         std::vector<PaintedControl>& out) const;
     QRect HintBox() const;
+    // Repaints an area of the window (client pixels) into a frame at a scale.
+    void PaintRegion(QImage& frame, const QRegion& region, double scale);
 
     void UpdateHover(QPoint p);
     void DispatchPress(QPoint p, TMouseButton button, TShiftState shift);

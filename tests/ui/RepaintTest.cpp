@@ -23,6 +23,16 @@ std::shared_ptr<GifAnimation> TwoFrameGif(int w, int h, int firstMs, int secondM
     return gif;
 }
 
+// Vertical stripes of changing colour, so that any sideways move changes the pixels.
+QImage Stripes(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y)
+            image.setPixel(x, y, qRgb(x * 37 % 256, x * 11 % 256, (x * 5 + y) % 256));
+    }
+    return image;
+}
+
 // A small window: a background picture, a label, a panel with a picture in it, a GIF.
 struct Scene {
     Scene() {
@@ -47,9 +57,12 @@ struct Scene {
         gif.SetBounds(100, 140, 20, 20);
         gif.Picture.SetGif(TwoFrameGif(20, 20, 100, 50));
         gif.SetParent(&form);
+        strip.SetBounds(-40, 180, 600, 20);
+        strip.Picture.SetBitmap(Stripes(600, 20));
+        strip.SetParent(&form);
     }
     TForm form;
-    TImage background, inPanel, moving, gif;
+    TImage background, inPanel, moving, gif, strip;
     TLabel label;
     TPanel panel;
 };
@@ -100,6 +113,12 @@ TEST(Repaint, ChangesRepaintTheirOwnAreasAndMatchAWholePaint) {
          QRect(100, 140, 20, 20)},
         {"detached", [&] { s.moving.SetParent(nullptr); }, QRect(10, 140, 50, 40),
          QRect(10, 140, 50, 40)},
+        // Wider than the window and already past its left edge: the part that shows covers the
+        // same window area before and after, yet every pixel of it is different.
+        {"strip scrolled past the window's edge", [&] { s.strip.Left -= 7; },
+         QRect(0, 180, 300, 20), QRect(0, 180, 300, 20)},
+        {"panel moved partly out of the window", [&] { s.panel.Left = 200; },
+         QRect(150, 20, 150, 100), QRect(150, 20, 150, 100)},
     };
     for (const Step& step : steps) {
         step.change();
@@ -115,14 +134,7 @@ TEST(Repaint, AtAScaleChangesRepaintToTheSamePixelsAsAWholePaint) {
     // pixels: a partial repaint must still leave no seam where its area meets what stayed.
     Scene s;
     constexpr double kScale = 1080.0 / 768;
-    auto wholePaint = [&] {
-        QImage image(s.form.FrameSize(kScale), QImage::Format_RGB32);
-        QPainter painter(&image);
-        painter.scale(kScale, kScale);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        s.form.Render(painter);
-        return image;
-    };
+    auto wholePaint = [&] { return s.form.RenderImage(kScale); };
     QImage frame;
     EXPECT_EQ(s.form.RenderChanges(frame, kScale), QRegion(0, 0, 300, 200));
     EXPECT_EQ(frame.size(), QSize(422, 282));
@@ -134,6 +146,8 @@ TEST(Repaint, AtAScaleChangesRepaintToTheSamePixelsAsAWholePaint) {
         [&] { s.label.Left = 23; },
         [&] { s.moving.Canvas().FillRect(Rect(3, 3, 8, 8)); },
         [&] { s.panel.Color = clYellow; },
+        [&] { s.strip.Left -= 3; },
+        [&] { s.panel.Left = 211; },
         [&] {
             s.moving.SetBounds(141, 111, 50, 40);
             s.moving.BringToFront();

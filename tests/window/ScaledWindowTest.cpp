@@ -1,5 +1,6 @@
 // The real window showing the page scaled and in full screen: input reaches the same page pixels
 // as at 1:1, the page is painted at the window's scale, and F11 and Esc switch full screen.
+#include "driver/KeptFrame.h"
 #include "driver/StateDump.h"
 #include "shell/AppDir.h"
 #include "shell/StartUp.h"
@@ -45,6 +46,12 @@ struct Window {
         title.WriteImage("blue.bmp", blue, "BMP");
         title.Write("anim.gif", MakeGif({Solid(40, 40, Qt::red), Solid(40, 40, Qt::green)}, 100),
                     true);
+        QImage strip(2400, 60, QImage::Format_RGB32);
+        for (int x = 0; x < strip.width(); ++x) {
+            for (int y = 0; y < strip.height(); ++y)
+                strip.setPixel(x, y, qRgb(x * 37 % 256, x * 11 % 256, y * 4));
+        }
+        title.WriteImage("strip.bmp", strip, "BMP");
         title.WriteDefinition(definition);
         AppDir = title.Dir() + "/";
         form = std::make_unique<TForm1>();
@@ -109,6 +116,16 @@ struct Window {
     std::unique_ptr<TForm1> form;
     std::unique_ptr<MainWindow> window;
 };
+
+// A strip wider than the window with a place name that travels with it, scrolled by holding
+// the arrow at the window's right edge.
+const char* kStripTitle =
+    "<page pagename=\"p\">\n"
+    "<img src=\"strip.bmp\" pozice=\"28,290\" name=\"panorama\">\n"
+    "<text obsah=\"Meandry\" name1=\"pruh\" pozice=\"956,302\" size=\"-16\">\n"
+    "<img src=\"red.bmp\" pozice=\"984,300\" ondown=\"abiotprav-panorama\" "
+    "onup=\"abiotoff\">\n"
+    "</page>\n";
 
 constexpr const char* kSpecimen = "Images[0]";
 constexpr const char* kSign = "Images[2]"; // shown by a click on the target
@@ -293,4 +310,26 @@ TEST(Touch, AFingerDragsAndTapsAsTheLeftButton) {
     touch(QEvent::TouchBegin, QEventPoint::Pressed, {630, 430});
     touch(QEvent::TouchEnd, QEventPoint::Released, {630, 430});
     EXPECT_TRUE(w.Visible(kSign));
+}
+
+TEST(ScaledWindow, AHeldStripArrowShowsTheStripWhereItIs) {
+    // The strip's left edge is past the window's and the part that shows covers the same window
+    // area at every step: only its place says that every pixel of it changed.
+    for (const double scale : {1.0, 1.5}) {
+        Window w({.Scale = scale}, nullptr, kStripTitle);
+        const QImage before = w.window->grab().toImage();
+        w.Mouse(QEvent::MouseMove, w.At({1000, 310}), Qt::NoButton);
+        w.Mouse(QEvent::MouseButtonPress, w.At({1000, 310}), Qt::LeftButton);
+        for (int i = 0; i < 12; ++i) {
+            Clock::Instance().Advance(100);
+            QApplication::processEvents();
+        }
+        w.Mouse(QEvent::MouseButtonRelease, w.At({1000, 310}), Qt::NoButton);
+        QApplication::processEvents();
+        ASSERT_LT(w.Place("Images[0]").x(), 0) << scale;
+        const QImage shown = w.window->grab().toImage();
+        EXPECT_TRUE(CompareFrames(before, shown, scale)) << scale;
+        const auto difference = CompareFrames(shown, w.form->RenderImage(scale), scale);
+        EXPECT_FALSE(difference) << scale << ": " << difference->Pixels << " pixels differ";
+    }
 }

@@ -28,7 +28,10 @@ int RunHeadless(const CommandLine& cl) {
     SetWindowHost(&host);
     TForm1 form;
     StartPlayer(form);
-    const int code = RunScriptFile(form, host, cl.ScriptPath);
+    DriverOptions options;
+    options.FrameScale = cl.Scale.value_or(1.0);
+    options.VerifyPaint = cl.VerifyPaint;
+    const int code = RunScriptFile(form, host, cl.ScriptPath, options);
     SetWindowHost(nullptr);
     return code;
 }
