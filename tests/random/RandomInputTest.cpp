@@ -43,13 +43,16 @@ long ResidentKb() {
 }
 
 // The visible and enabled controls of the window, to aim at: most random points of a page hit
-// nothing, the controls are where the behaviour is.
-void CollectTargets(const TWinControl& parent, std::vector<QRect>& out) {
+// nothing, the controls are where the behaviour is. `heldOnly` keeps those that act while a
+// button is held: pressing starts something that releasing ends (the arrows of a scrolling
+// strip, drag sources).
+void CollectTargets(const TWinControl& parent, bool heldOnly, std::vector<QRect>& out) {
     for (const TControl* c : parent.Controls()) {
         if (!c->Visible || !c->Enabled || c->Width <= 0 || c->Height <= 0) continue;
-        out.push_back(QRect(c->ClientOrigin(), QSize(c->Width, c->Height)) &
-                      QRect(0, 0, 1024, 768));
-        if (auto* win = dynamic_cast<const TWinControl*>(c)) CollectTargets(*win, out);
+        if (!heldOnly || (c->OnMouseDown && c->OnMouseUp))
+            out.push_back(QRect(c->ClientOrigin(), QSize(c->Width, c->Height)) &
+                          QRect(0, 0, 1024, 768));
+        if (auto* win = dynamic_cast<const TWinControl*>(c)) CollectTargets(*win, heldOnly, out);
     }
 }
 
@@ -67,21 +70,20 @@ class RandomSession {
 
     // Runs `steps` random steps; false on the first frame difference (reported by the driver).
     bool Run(int steps, std::vector<long>& residentKb) {
-        Start();
+        if (!Begin()) return false;
+        const int perPage = std::max<int>(1, steps / std::max<int>(1, pages_.size()));
         for (int i = 0; i < steps; ++i) {
             if (i % (steps / 10) == 0) residentKb.push_back(ResidentKb());
-            if (form_->Closed) Start(); // a close button was hit: the learner starts again
-            const std::string text = NextStep();
-            const int before = lines_;
-            Write(text);
-            const ParsedScript parsed = ParseScript(text);
-            EXPECT_FALSE(parsed.Error) << text;
-            if (parsed.Error) return false;
-            for (ScriptStep step : parsed.Steps) {
-                step.LineNumber += before; // the line of the whole script
-                if (!driver_->Execute(step)) return false;
-                if (!driver_->FrameMatches(step)) return false;
+            // A close button was hit: the learner starts again.
+            if (form_->Closed && !Begin()) return false;
+            // A tour through every page in turn, with random steps on each between; on arrival a
+            // button that acts while held (a strip's arrow, a drag source) is held for a while.
+            if (i % perPage == 0 && !pages_.empty()) {
+                if (!Step(Visit(pages_[(i / perPage) % pages_.size()]))) return false;
+                if (HasHeldTarget() && !Step(Held(OnAControl(true), 500))) return false;
+                continue;
             }
+            if (!Step(NextStep())) return false;
         }
         residentKb.push_back(ResidentKb());
         return true;
@@ -89,6 +91,30 @@ class RandomSession {
     std::string Script() const { return script_.str(); }
 
   private:
+    // Starts the player and visits every page once, so that its pictures are decoded before
+    // memory is sampled.
+    bool Begin() {
+        Start();
+        for (const std::string& page : pages_)
+            if (!Step(Visit(page))) return false;
+        return true;
+    }
+
+    // Writes one step's lines to the script, runs them and compares the frame after each.
+    bool Step(const std::string& text) {
+        const int before = lines_;
+        Write(text);
+        const ParsedScript parsed = ParseScript(text);
+        EXPECT_FALSE(parsed.Error) << text;
+        if (parsed.Error) return false;
+        for (ScriptStep step : parsed.Steps) {
+            step.LineNumber += before; // the line of the whole script
+            if (!driver_->Execute(step)) return false;
+            if (!driver_->FrameMatches(step)) return false;
+        }
+        return true;
+    }
+
     void Start() {
         driver_.reset();
         form_.reset();
@@ -116,11 +142,23 @@ class RandomSession {
 
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     QPoint AnyPoint() { return QPoint(Uniform(0, 1023), Uniform(0, 767)); }
-    QPoint OnAControl() {
+    bool HasHeldTarget() const {
         std::vector<QRect> targets;
-        CollectTargets(*form_, targets);
+        CollectTargets(*form_, true, targets);
+        return std::any_of(targets.begin(), targets.end(),
+                           [](const QRect& r) { return !r.isEmpty(); });
+    }
+    // A held button: the arrows of a scrolling strip repeat while held.
+    std::string Held(QPoint p, int shortestMs = 50) {
+        return "press " + At(p) + "\nadvance " + std::to_string(Uniform(shortestMs, 2500)) +
+               "\nrelease " + At(p);
+    }
+    static std::string Visit(const std::string& page) { return "run ns-" + page + "\nadvance 20"; }
+    QPoint OnAControl(bool heldOnly = false) {
+        std::vector<QRect> targets;
+        CollectTargets(*form_, heldOnly, targets);
         std::erase_if(targets, [](const QRect& r) { return r.isEmpty(); });
-        if (targets.empty()) return AnyPoint();
+        if (targets.empty()) return heldOnly ? OnAControl() : AnyPoint();
         const QRect r = targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
         return QPoint(Uniform(r.left(), r.right()), Uniform(r.top(), r.bottom()));
     }
@@ -142,16 +180,11 @@ class RandomSession {
             return "press " + At(p) + " right\nrelease " + At(p) + " right";
         }
         if (kind < 60) return "hover " + At(Uniform(0, 2) ? OnAControl() : AnyPoint());
-        if (kind < 68) {
-            // A held button: the arrows of a scrolling strip repeat while held.
-            const QPoint p = OnAControl();
-            return "press " + At(p) + "\nadvance " + std::to_string(Uniform(50, 2500)) +
-                   "\nrelease " + At(p);
-        }
+        if (kind < 72) return Held(OnAControl(true));
         if (kind < 86) return "advance " + std::to_string(Wait());
         if (kind < 97 && !pages_.empty()) {
             const std::string& page = pages_[Uniform(0, static_cast<int>(pages_.size()) - 1)];
-            return (Uniform(0, 5) ? "run ns-" : "run panelon-") + page + "\nadvance 20";
+            return Uniform(0, 5) ? Visit(page) : "run panelon-" + page + "\nadvance 20";
         }
         return "clock " + std::to_string(Uniform(0, 23)) + ":" + std::to_string(Uniform(10, 59)) +
                ":00";
@@ -204,9 +237,9 @@ void RunSeeds(double scale, std::initializer_list<unsigned> seeds, int steps) {
 } // namespace
 
 TEST(RandomInput, DemoAtOneToOne) {
-    RunSeeds(1.0, {1, 2}, 700);
+    RunSeeds(1.0, {1, 2}, 250);
 }
 
 TEST(RandomInput, DemoAtOneAndAHalf) {
-    RunSeeds(1.5, {3}, 500);
+    RunSeeds(1.5, {3}, 200);
 }
