@@ -3,6 +3,7 @@
 #include "check/ElementRules.h"
 #include "commands/CommandTable.h"
 #include "content/Tbuffik.h"
+#include "document/AuthorWarnings.h"
 #include "document/NumberList.h"
 #include "document/SplitText.h"
 #include "document/Taplikace.h"
@@ -66,26 +67,7 @@ constexpr std::string_view kShowPage = "ns";
 constexpr std::string_view kOpenPanel = "panelon";
 
 std::string Quoted(std::string_view cp1250) {
-    return "'" + Cp1250ToUtf8(cp1250) + "'";
-}
-
-// A problem of a number list, or nothing. Side lists ("l:..p:..") are read as the player reads
-// them, from the right-hand part.
-std::optional<std::string> NumberListProblem(std::string_view text, std::size_t atLeast) {
-    std::string part = LowerCase(text);
-    if (part.find("l:") != std::string::npos) {
-        const std::size_t right = part.find("p:");
-        part = right == std::string::npos ? std::string() : part.substr(right + 2);
-    }
-    std::vector<std::string> items;
-    SplitText(",", part, items);
-    for (const std::string& item : items) {
-        if (!ParseInteger(item)) return "item " + Quoted(item) + " is not an integer";
-    }
-    if (items.size() < atLeast) return "expects at least " + std::to_string(atLeast) + " numbers";
-    if (items.size() > NumberList::kMaxValues)
-        return "has more than " + std::to_string(NumberList::kMaxValues) + " numbers";
-    return std::nullopt;
+    return QuotedForAuthor(cp1250);
 }
 
 // The message of the SibrenaError a reading throws, after a prefix; nothing when it reads.
@@ -367,7 +349,8 @@ void TitleChecker::CheckValue(int n, std::string_view tag, const std::string& na
         break;
     case ValueKind::Pair:
     case ValueKind::Numbers:
-        if (const auto problem = NumberListProblem(value, kind == ValueKind::Pair ? 2 : 1))
+        // Side lists ("l:..p:..") are read as the player reads them, from the right-hand part.
+        if (const auto problem = NumberListProblem(value, "", kind == ValueKind::Pair ? 2 : 1))
             Add(n, "malformed number list " + Quoted(value) + where + ": " + *problem);
         break;
     case ValueKind::Integer:
@@ -610,6 +593,17 @@ std::vector<Finding> CheckTitle(const fs::path& titleDir) {
     return once;
 }
 
+std::string SummaryLine(const std::vector<Finding>& findings) {
+    if (findings.empty()) return "no findings";
+    std::set<std::string> files;
+    for (const Finding& f : findings)
+        files.insert(f.File);
+    auto counted = [](std::size_t n, const char* one) {
+        return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+    };
+    return counted(findings.size(), "finding") + " in " + counted(files.size(), "file");
+}
+
 std::string FindingLine(const Finding& finding) {
     return finding.File + ":" + std::to_string(finding.Line) + ": " + finding.Message;
 }
@@ -623,6 +617,7 @@ int PrintTitleCheck(const fs::path& titleDir, std::FILE* out, std::FILE* err) {
     const std::vector<Finding> findings = CheckTitle(titleDir);
     for (const Finding& f : findings)
         std::fprintf(out, "%s\n", FindingLine(f).c_str());
+    std::fprintf(err, "%s\n", SummaryLine(findings).c_str());
     return findings.empty() ? 0 : 1;
 }
 

@@ -20,8 +20,11 @@ std::vector<Finding> CheckTitle(const std::filesystem::path& titleDir);
 // "FILE:LINE: message", the form editors jump from.
 std::string FindingLine(const Finding& finding);
 
-// Prints the findings of a title, one per line, and gives the exit status: 0 when there are
-// none, 1 when there are, 2 when the folder does not exist.
+// "N findings in M files", or "no findings".
+std::string SummaryLine(const std::vector<Finding>& findings);
+
+// Prints the findings of a title, one per line, and the summary line on err, and gives the exit
+// status: 0 when there are none, 1 when there are, 2 when the folder does not exist.
 int PrintTitleCheck(const std::filesystem::path& titleDir, std::FILE* out, std::FILE* err);
 
 } // namespace check

@@ -1,6 +1,7 @@
 // Showing, hiding and raising objects chosen by name, and the Flash players chosen by name.
 #include "commands/CommandFamilies.h"
 #include "commands/PageObjects.h"
+#include "document/AuthorWarnings.h"
 #include "document/ValueSyntax.h"
 #include "shell/TForm1.h"
 #include "ui/TFlashPlayer.h"
@@ -13,7 +14,7 @@ namespace {
 // earlier ones (a name given twice is toggled twice).
 void ForEachArgumentMatch(const CommandRun& run, Visibility mode, bool toFront) {
     for (std::size_t k = 1; k < run.Fields.size(); ++k) {
-        ForEachNamedObject(run.Fields[k], [&](std::int32_t line) {
+        ForEachNamedArgument(run.Line, run.Fields[k], [&](std::int32_t line) {
             TControl* object = SetVisibleByKind(line, mode);
             if (object && toFront) object->BringToFront();
         });
@@ -45,13 +46,18 @@ void Onobrtop(CommandRun& run) {
 // The player of the first line named by field 1; nullptr when that line is not a Flash player.
 TFlashPlayer* NamedPlayer(const CommandRun& run) {
     if (!run.Has(1)) return nullptr;
-    return FlashOfLine(FirstNamed(run.Field(1)));
+    return FlashOfLine(FirstNamedArgument(run.Line, run.Field(1)));
 }
 
-// A numeric argument; nothing when it is missing or not a number.
+// A numeric argument; nothing when it is missing or not a number (which the author hears of).
 std::optional<std::int32_t> Number(const CommandRun& run, std::size_t k) {
     if (!run.Has(k)) return std::nullopt;
-    return ParseInteger(run.Field(k));
+    const auto number = ParseInteger(run.Field(k));
+    if (!number)
+        WarnAuthor(Doc(), run.Line,
+                   "command " + QuotedForAuthor(run.Field(0)) + ": " +
+                       QuotedForAuthor(run.Field(k)) + " is not an integer");
+    return number;
 }
 
 void Flashframe(CommandRun& run) {

@@ -5,6 +5,7 @@
 #include "commands/FileCopy.h"
 #include "commands/PageObjects.h"
 #include "content/Tbuffik.h"
+#include "document/AuthorWarnings.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
@@ -37,7 +38,10 @@ void Spusti(CommandRun& run) {
 void Spustifile(CommandRun& run) {
     if (run.Field(1).empty()) return;
     const auto file = Form().Buffik->Resolver().Find(run.Field(1));
-    if (!file) return;
+    if (!file) {
+        WarnAuthor(Doc(), run.Line, "file " + QuotedForAuthor(run.Field(1)) + " does not exist");
+        return;
+    }
     OpenWithDesktop(file->string(), false);
 }
 
@@ -45,8 +49,12 @@ void Ulozfile(CommandRun& run) {
     if (run.Field(1).empty()) return;
     // Refuses names outside the title folder before asking the user anything.
     const auto source = Form().Buffik->Resolver().Find(run.Field(1));
+    // The copy keeps the file's own name unless the user gives another.
     const auto destination = ExecuteSaveDialog(
-        SaveDialogOptions{.Filter = "*.pdf|*.pdf|*.*|*.*", .FilterIndex = 0, .DefaultExt = "pdf"});
+        SaveDialogOptions{.Filter = "*.pdf|*.pdf|*.*|*.*",
+                          .FilterIndex = 0,
+                          .DefaultExt = "pdf",
+                          .FileName = source ? source->filename().string() : std::string()});
     if (!destination) return;
     if (!source || !CopyFileReplacing(*source, std::filesystem::path(*destination)))
         ShowMessageUtf8("Soubor se bohužel nepodařilo zkopírovat.");

@@ -34,8 +34,8 @@ void Onoffgif(CommandRun& run) {
     std::string collected;
     for (std::size_t k = 1; k < run.Fields.size(); ++k) {
         collected += ' ' + NameFragment("name", run.Fields[k]);
-        ForEachNamedObject(run.Fields[k],
-                           [](std::int32_t line) { SetVisibleByKind(line, Visibility::Toggle); });
+        ForEachNamedArgument(run.Line, run.Fields[k],
+                             [](std::int32_t line) { SetVisibleByKind(line, Visibility::Toggle); });
     }
     // The names given are exempt, compared as written (case-sensitive).
     for (int n = 1; n <= 10; ++n) {
@@ -52,8 +52,8 @@ void Onobrtext(CommandRun& run) {
                            [](std::int32_t line) { SetVisibleByKind(line, Visibility::Hide); });
     }
     for (std::size_t k = 1; k < run.Fields.size(); ++k) {
-        ForEachNamedObject(run.Fields[k],
-                           [](std::int32_t line) { SetVisibleByKind(line, Visibility::Show); });
+        ForEachNamedArgument(run.Line, run.Fields[k],
+                             [](std::int32_t line) { SetVisibleByKind(line, Visibility::Show); });
     }
 }
 

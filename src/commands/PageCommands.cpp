@@ -3,6 +3,7 @@
 #include "commands/CommandFamilies.h"
 #include "commands/Deferral.h"
 #include "commands/PageObjects.h"
+#include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
 #include "page/BuildPage.h"
 #include "page/ShowPage.h"
@@ -14,12 +15,19 @@
 
 namespace {
 
+void WarnNoPage(const CommandRun& run) {
+    WarnAuthor(Doc(), run.Line,
+               "command " + QuotedForAuthor(run.Field(0)) + " names page " +
+                   QuotedForAuthor(run.Field(1)) + ", which does not exist");
+}
+
 void Ns(CommandRun& run) {
     // Without an argument there is nothing to switch to; an empty name ("ns-") is a name that
     // is no page, which ShowPage handles like any unknown one.
     if (!run.Has(1)) return;
     TForm1& form = Form();
     if (!IsDeferredRun()) {
+        if (Doc().PageByName(run.Field(1)) <= 0) WarnNoPage(run);
         HoldWindowUntilDeferredRun();
         Defer(run);
         return;
@@ -54,6 +62,7 @@ PanelPage FindPanelPage(CommandRun& run) {
     if (run.Field(1).empty()) return p;
     run.Fields[1] = LowerCase(run.Fields[1]);
     p.Number = Doc().PageByName(run.Fields[1]);
+    if (p.Number < 1 && !IsDeferredRun()) WarnNoPage(run);
     if (p.Number > Taplikace::kMaxPages) p.Number = -1; // counted, but has no line range
     const auto& open = Page().OpenPanels;
     p.IsOpen = std::find(open.begin(), open.end(), run.Fields[1]) != open.end();

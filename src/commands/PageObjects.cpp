@@ -1,5 +1,6 @@
 #include "commands/PageObjects.h"
 
+#include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
 #include "page/FindObject.h"
 #include "page/Tstrana.h"
@@ -103,6 +104,29 @@ void ForEachMatch(std::string_view fragment, const std::function<void(std::int32
 
 void ForEachNamedObject(std::string_view name, const std::function<void(std::int32_t)>& action) {
     ForEachMatch(NameFragment("name", name), action);
+}
+
+namespace {
+void WarnNoObject(std::int32_t commandLine, std::string_view name) {
+    WarnAuthor(Doc(), commandLine,
+               "no object named " + QuotedForAuthor(name) + " on page " + QuotedCurrentPage(Doc()));
+}
+} // namespace
+
+std::int32_t FirstNamedArgument(std::int32_t commandLine, std::string_view name) {
+    const std::int32_t line = FirstNamed(name);
+    if (line < 0 && !name.empty()) WarnNoObject(commandLine, name);
+    return line;
+}
+
+void ForEachNamedArgument(std::int32_t commandLine, std::string_view name,
+                          const std::function<void(std::int32_t)>& action) {
+    bool found = false;
+    ForEachNamedObject(name, [&](std::int32_t line) {
+        found = true;
+        action(line);
+    });
+    if (!found && !name.empty()) WarnNoObject(commandLine, name);
 }
 
 TControl* SetVisibleByKind(std::int32_t line, Visibility mode) {

@@ -52,6 +52,11 @@ std::int32_t FirstWithSecondName(std::string_view name);
 void ForEachMatch(std::string_view fragment, const std::function<void(std::int32_t)>& action);
 // The same for the lines named x (name="x").
 void ForEachNamedObject(std::string_view name, const std::function<void(std::int32_t)>& action);
+// FirstNamed and ForEachNamedObject for a name that a command on the line `commandLine` gives:
+// when the current page has no object of that name, the author hears of it (--warnings).
+std::int32_t FirstNamedArgument(std::int32_t commandLine, std::string_view name);
+void ForEachNamedArgument(std::int32_t commandLine, std::string_view name,
+                          const std::function<void(std::int32_t)>& action);
 
 enum class Visibility { Show, Hide, Toggle };
 // Shows, hides or toggles the line's picture, text or justified text; other kinds are left

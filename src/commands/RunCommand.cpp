@@ -2,6 +2,7 @@
 
 #include "commands/CommandTable.h"
 #include "commands/Deferral.h"
+#include "document/AuthorWarnings.h"
 #include "document/SplitText.h"
 #include "document/Taplikace.h"
 #include "shell/TForm1.h"
@@ -29,7 +30,12 @@ void RunCommand(const std::string& source, std::int32_t line) {
         text = doc.GetAttr(line, source);
     run.Fields = CommandFields(text);
 
+    const std::string word = run.Field(0);
+    bool known = false;
     for (const CommandRow& row : CommandTable()) {
-        if (run.Field(0) == row.Word) row.Handler(run);
+        if (run.Field(0) != row.Word) continue;
+        known = true;
+        row.Handler(run);
     }
+    if (!known && !word.empty()) WarnAuthor(doc, line, "unknown command " + QuotedForAuthor(word));
 }

@@ -16,7 +16,7 @@ enum class Direction { ContentFromRight, ContentFromLeft };
 
 void Scroll(const CommandRun& run, Direction direction) {
     if (!run.Has(1)) return;
-    TImage* strip = PictureOfLine(FirstNamed(run.Field(1)));
+    TImage* strip = PictureOfLine(FirstNamedArgument(run.Line, run.Field(1)));
     if (!strip) return;
     int left;
     if (direction == Direction::ContentFromRight) {

@@ -36,3 +36,16 @@ NumberList ParseNumbers(std::string_view text, std::string_view side) {
         list.values[i] = IntegerOr(items[i], 0);
     return list;
 }
+
+std::optional<std::string> NumberListProblem(std::string_view text, std::string_view side,
+                                             std::size_t atLeast) {
+    std::vector<std::string> items;
+    SplitText(",", SidePart(LowerCase(text), side), items);
+    for (const std::string& item : items) {
+        if (!ParseInteger(item)) return "item '" + Cp1250ToUtf8(item) + "' is not an integer";
+    }
+    if (items.size() < atLeast) return "expects at least " + std::to_string(atLeast) + " numbers";
+    if (items.size() > NumberList::kMaxValues)
+        return "has more than " + std::to_string(NumberList::kMaxValues) + " numbers";
+    return std::nullopt;
+}

@@ -2,6 +2,8 @@
 // Comma lists of integers in attributes such as pozice="120,45".
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 struct NumberList {
@@ -13,3 +15,7 @@ struct NumberList {
 // A side-specific list "l:LEFT p:RIGHT" gives the part for the side ("vlevo" the left one,
 // anything else the right one); other texts are used whole. Letter case is ignored.
 NumberList ParseNumbers(std::string_view text, std::string_view side);
+// What is wrong with a list as ParseNumbers reads it for the side (an item that is no integer,
+// more items than a list holds, fewer than atLeast), or nothing.
+std::optional<std::string> NumberListProblem(std::string_view text, std::string_view side,
+                                             std::size_t atLeast = 0);

@@ -1,6 +1,7 @@
 #include "exercises/PlacementSupport.h"
 
 #include "commands/PageObjects.h"
+#include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
 #include "document/ValueSyntax.h"
 #include "page/ShowPage.h"
@@ -13,7 +14,7 @@ std::string Attr(std::int32_t line, std::string_view name) {
 }
 
 NumberList Numbers(std::int32_t line, std::string_view name) {
-    return Doc().ParseNumbers(Attr(line, name));
+    return NumbersWarned(Doc(), line, name, Attr(line, name));
 }
 
 std::int32_t IntegerOf(std::string_view text, std::int32_t line, std::string_view what) {

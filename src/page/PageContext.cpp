@@ -1,5 +1,6 @@
 #include "page/PageContext.h"
 
+#include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
 #include "page/FindObject.h"
 #include "page/Tstrana.h"
@@ -10,7 +11,7 @@ std::string BuildLine::Attr(std::string_view name) const {
 }
 
 NumberList BuildLine::Numbers(std::string_view name) const {
-    return doc.ParseNumbers(Attr(name));
+    return NumbersWarned(doc, n, name, Attr(name));
 }
 
 void BuildLine::SetAttr(std::string_view name, const std::string& value) {
@@ -35,9 +36,15 @@ void MoveIntoNamedPanel(const BuildLine& line, TControl& control) {
     if (target.empty()) return;
     const std::int32_t q =
         FindObject(line.doc, NameFragment("name", target), "", line.doc.CurrentPage);
-    if (q < 0) return;
+    const bool panel =
+        q >= 0 && line.doc.LineStates[q].Get(LineState::Kind) == LineState::KindPanel;
+    if (!panel) {
+        WarnAuthor(line.doc, line.n,
+                   "parent " + QuotedForAuthor(target) + " names no panel on page " +
+                       QuotedCurrentPage(line.doc));
+        return;
+    }
     const LineState& s = line.doc.LineStates[q];
-    if (s.Get(LineState::Kind) != LineState::KindPanel) return;
     if (TPanel* panel = line.Page().Panel(s.Get(LineState::ObjectIndex))) control.SetParent(panel);
 }
 

@@ -1,5 +1,6 @@
 // Text labels, justified labels, Flash players, panels and start commands.
 #include "commands/RunCommand.h"
+#include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
 #include "document/ValueSyntax.h"
 #include "page/BindEvents.h"
@@ -71,6 +72,11 @@ void BuildFlash(BuildLine& line) {
     const NumberList v = line.Numbers("velikost");
     player.SetBounds(p.values[0], p.values[1], v.values[0], v.values[1]);
     player.SetMovie(AppDir + line.Attr("src"));
+    // The player shows nothing in place of a movie it cannot read.
+    if (line.Given("src") && player.FrameCount() == 0)
+        WarnAuthor(line.doc, line.n,
+                   "movie " + QuotedForAuthor(line.Attr("src")) +
+                       " is missing or no Flash movie; nothing plays");
     if (line.Given("frame")) player.SetFrameNum(RequiredInteger(line.Attr("frame")));
     if (VisibleUnlessNo(line)) {
         player.Visible = true;

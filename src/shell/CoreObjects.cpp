@@ -33,9 +33,8 @@ void CreateCoreObjects(TForm1& form) {
         }
     });
     if (!form.Buffik->Resolver().Find(kDefinitionFile)) {
-        throw SibrenaError(
-            "Titul nebyl nalezen: ve složce „" + AppDir +
-            "“ chybí soubor media/defin1.htm.\nSložku titulu zadejte volbou --title SLOŽKA.");
+        throw SibrenaError("Titul nebyl nalezen: ve složce „" + AppDir +
+                           "“ chybí soubor media/defin1.htm.");
     }
     form.Aplikace.reset(new Taplikace(*form.Buffik, kDefinitionFile));
     ShowPage(*form.Aplikace, "", 1);

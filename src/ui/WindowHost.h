@@ -11,6 +11,7 @@ struct SaveDialogOptions {
     std::string Filter; // classic "description|pattern|..." pairs
     int FilterIndex = 0;
     std::string DefaultExt; // added when the chosen name has no extension
+    std::string FileName;   // the name proposed (UTF-8), or none
 };
 
 class WindowHost {

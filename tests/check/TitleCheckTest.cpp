@@ -148,36 +148,42 @@ TEST(TitleCheck, KnowsTheAttributesOfEveryElementThePlayerBuilds) {
 }
 
 // Runs `sibrena --check DIR` with no display at all.
-struct CheckRun {
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
-CheckRun RunCheck(const std::string& dir) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(name);
-    p.setProcessEnvironment(env);
-    p.start(QString(SIBRENA_BINARY_DIR) + "/sibrena", {"--check", QString::fromStdString(dir)});
-    if (!p.waitForFinished(120000)) return {};
-    return {p.exitCode(), p.readAllStandardOutput().toStdString(),
-            p.readAllStandardError().toStdString()};
+ProgramRun RunCheck(const std::string& dir) {
+    return RunWithoutDisplay({"--check", QString::fromStdString(dir)});
 }
 
-TEST(TitleCheck, ProgramPrintsFindingsAndExitsOneWithoutADisplay) {
+TEST(TitleCheck, ProgramPrintsFindingsAndASummaryAndExitsOneWithoutADisplay) {
     TitleFixture title;
-    title.WriteDefinition("<page pagename=\"uvod\">\n<img src=\"chybi.gif\">\n</page>\n");
-    const CheckRun run = RunCheck(title.Dir());
-    EXPECT_EQ(run.ExitCode, 1) << run.Err;
-    EXPECT_EQ(run.Out, "media/defin1.htm:2: file 'chybi.gif' does not exist\n");
+    title.WriteDefinition("<page pagename=\"uvod\">\n<img src=\"chybi.gif\">\n"
+                          "<img src=\"chybi.gif\" pozice=\"1,x\">\n</page>\n");
+    // The definition file itself, or the media folder, names the title as well.
+    for (const char* named : {"", "/media", "/media/defin1.htm"}) {
+        const ProgramRun run = RunCheck(title.Dir() + named);
+        EXPECT_EQ(run.ExitCode, 1) << run.Err;
+        EXPECT_EQ(run.Out, "media/defin1.htm:2: file 'chybi.gif' does not exist\n"
+                           "media/defin1.htm:3: file 'chybi.gif' does not exist\n"
+                           "media/defin1.htm:3: malformed number list '1,x' in pozice: item 'x' "
+                           "is not an integer\n")
+            << named;
+        EXPECT_EQ(run.Err, "3 findings in 1 file\n");
+    }
+}
+
+TEST(TitleCheck, AFolderThatIsNoTitleIsOneLineAndStatusTwo) {
+    TitleFixture title;
+    const ProgramRun run = RunCheck(title.Dir());
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err,
+              "sibrena: " + title.Dir() + "/ holds no media/defin1.htm, so it is no title\n");
 }
 
 // The demo title, as the build lays it out next to the player, has nothing to mend.
 TEST(TitleCheck, DemoTitleIsClean) {
-    const CheckRun run = RunCheck(SIBRENA_BINARY_DIR);
+    const ProgramRun run = RunCheck(SIBRENA_BINARY_DIR);
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "no findings\n");
 }
 
 } // namespace

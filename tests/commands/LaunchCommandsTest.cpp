@@ -109,6 +109,9 @@ TEST(Launch, SavedCopies) {
     EXPECT_EQ(options.Filter, "*.pdf|*.pdf|*.*|*.*");
     EXPECT_EQ(options.FilterIndex, 0);
     EXPECT_EQ(options.DefaultExt, "pdf");
+    // The dialog proposes the file's own name, as the folder spells it; a missing file has none.
+    EXPECT_EQ(options.FileName, "Navod.pdf");
+    EXPECT_EQ(f.host.SaveDialogsShown[3].FileName, "");
 }
 
 TEST(Launch, SavingIsRefusedOutsideTheTitleAndWithoutAName) {

@@ -286,7 +286,8 @@ TEST(ConnectingPairs, RefusesBrokenContentWithAMessage) {
         c.spoil(title);
         const PlayerRun run = RunPlayer(title.Dir(), "press 150 150\nmove 300 250\n"
                                                      "release 300 250\ndump {dump}\n");
-        ASSERT_EQ(run.ExitCode, 0) << run.StdErr.toStdString();
+        // The first page did not build: the run goes on, but ends as a failure.
+        ASSERT_EQ(run.ExitCode, 1) << run.StdErr.toStdString();
         const QJsonArray messages = run.Dump["messages"].toArray();
         ASSERT_EQ(messages.size(), 1) << QJsonDocument(messages).toJson().toStdString();
         EXPECT_TRUE(messages[0].toString().contains(QString::fromUtf8(c.expected)))

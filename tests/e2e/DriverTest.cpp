@@ -7,18 +7,26 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-TEST(Driver, StartWithoutATitleExplainsWhereItLookedAndStaysClosable) {
+TEST(Driver, NoTitleEndsTheRunWithOneLineNamingTheFolder) {
     TitleFixture empty; // no media/defin1.htm
     std::filesystem::remove_all(empty.Path("media"));
-    const PlayerRun run = RunPlayer(empty.Dir(), "shot {dir}/shot.png\ndump {dump}\n");
-    EXPECT_EQ(run.ExitCode, 0);
-    ASSERT_EQ(run.Dump["messages"].toArray().size(), 1);
-    const QString message = run.Dump["messages"][0].toString();
-    EXPECT_TRUE(message.contains(QString::fromStdString(empty.Dir()))) << message.toStdString();
-    EXPECT_TRUE(message.contains("--title")) << message.toStdString();
-    // The window's own close button ends the run.
-    const PlayerRun closed = RunPlayer(empty.Dir(), "click 510 455\ndump {dump}\n");
-    EXPECT_EQ(closed.ExitCode, 0);
+    const PlayerRun run = RunPlayer(empty.Dir(), "dump {dump}\n");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.StdErr.toStdString(),
+              "sibrena: " + empty.Dir() + "/ holds no media/defin1.htm, so it is no title\n");
+    EXPECT_TRUE(run.Dump.isEmpty()); // nothing ran
+}
+
+TEST(Driver, AStartThatFailedRunsTheScriptButEndsWithAFailure) {
+    TitleFixture title;
+    title.WriteDefinition("<page pagename=\"a\">\n<img src=\"chybi.bmp\">\n</page>\n");
+    const PlayerRun run = RunPlayer(title.Dir(), "dump {dump}\n");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Dump["messages"].toArray().size(), 1);
+    EXPECT_TRUE(run.StdErr.contains("did not start")) << run.StdErr.toStdString();
+    // The window's own close button ends the run, which still failed.
+    const PlayerRun closed = RunPlayer(title.Dir(), "click 510 455\ndump {dump}\n");
+    EXPECT_EQ(closed.ExitCode, 1);
     EXPECT_TRUE(closed.Dump.isEmpty()); // the run ended before the dump
 }
 

@@ -152,7 +152,7 @@ TEST(Pages, ABuildErrorNamesTheFileAndLineAndStopsTheBuild) {
         t.WriteDefinition(std::string("<page pagename=\"a\">\n<img src=\"obr/a.bmp\">\n") +
                           c.badLine + "\n<text obsah=\"after\">\n</page>\n");
         const PlayerRun run = RunPlayer(t.Dir(), "dump {dump}\n");
-        ASSERT_EQ(run.ExitCode, 0);
+        ASSERT_EQ(run.ExitCode, 1) << "the first page failed to build";
         const QJsonArray messages = run.Dump["messages"].toArray();
         ASSERT_EQ(messages.size(), 1) << c.badLine;
         const QString m = messages[0].toString();

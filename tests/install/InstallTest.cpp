@@ -22,8 +22,15 @@ TEST(Install, PutsEveryPartInPlaceAndTheProgramPlaysTheInstalledDemo) {
     QFile entry(prefix.filePath("share/applications/sibrena.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QByteArray text = entry.readAll();
-    EXPECT_TRUE(text.contains("\nExec=sibrena\n") && text.contains("\nIcon=sibrena\n"))
+    // "Open with" from a file manager hands the entry a folder.
+    EXPECT_TRUE(text.contains("\nExec=sibrena %f\n") && text.contains("\nIcon=sibrena\n") &&
+                text.contains("\nMimeType=inode/directory;\n"))
         << text.data();
+    QProcess validate;
+    validate.start("desktop-file-validate", {entry.fileName()});
+    ASSERT_TRUE(validate.waitForFinished(60000)) << "desktop-file-validate (desktop-file-utils)";
+    EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+    EXPECT_EQ(validate.readAllStandardOutput(), "") << "no hints either";
 
     // No title next to the program and no --title: the installed demo opens on its first page.
     QTemporaryDir work;

@@ -237,7 +237,8 @@ TEST(TeamQuizE2E, BrokenQuestionFileIsRefusedWithItsName) {
     WriteQuizTitle(title, 2);
     title.Write("hry/otazky.txt", "Otazky:3\r\no:Q\r\nv:*a\r\nv:b\r\nv:c\r\n");
     const PlayerRun run = RunPlayer(title.Dir(), "run zacatekotazek\ndump {dump}\n");
-    ASSERT_EQ(run.ExitCode, 0) << run.StdErr.toStdString();
+    // The file is read as the first page is built: the start failed.
+    ASSERT_EQ(run.ExitCode, 1) << run.StdErr.toStdString();
     const QJsonArray messages = run.Dump["messages"].toArray();
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages[0].toString().contains("„hry/otazky.txt“"));

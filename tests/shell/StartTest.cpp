@@ -64,3 +64,64 @@ TEST(AppDir, AnInstalledProgramWithoutATitleNextToItPlaysTheInstalledDemo) {
         EXPECT_EQ(AppDir, c.appDir) << c.executable << " " << c.installedTitle;
     }
 }
+
+TEST(FindTitle, TakesTheTitleFolderItsMediaFolderOrItsDefinitionFile) {
+    TitleFixture root;
+    root.Write("reka/MEDIA/Defin1.htm", "<page>\n</page>\n");
+    root.Write("reka/obr/a.txt", "");
+    root.Write("prazdna/media/jiny.htm", "");
+    using P = TitleLookup::Problem;
+    const std::string reka = root.Path("reka/");
+    struct Case {
+        std::string path;
+        std::string folder;
+        P fault;
+    } cases[] = {
+        {root.Path("reka"), reka, P::None},
+        {root.Path("reka/"), reka, P::None},
+        {root.Path("reka/MEDIA"), reka, P::None},
+        {root.Path("reka/MEDIA/"), reka, P::None},
+        {root.Path("reka/MEDIA/Defin1.htm"), reka, P::None},
+        {root.Path("reka/obr/../MEDIA"), reka, P::None},
+        {root.Path("reka/obr"), root.Path("reka/obr/"), P::NoDefinition},
+        {root.Path("reka/obr/a.txt"), root.Path("reka/obr/"), P::NoDefinition},
+        {root.Path("prazdna/media"), root.Path("prazdna/media/"), P::NoDefinition},
+        {root.Path("chybi"), root.Path("chybi/"), P::Missing},
+    };
+    for (const Case& c : cases) {
+        const TitleLookup title = FindTitle(c.path);
+        EXPECT_EQ(title.Folder, c.folder) << c.path;
+        EXPECT_EQ(title.Fault, c.fault) << c.path;
+    }
+    // The reasons name the folder and what is wrong with it.
+    EXPECT_EQ(FindTitle(root.Path("reka/obr")).Reason(),
+              root.Path("reka/obr/") + " holds no media/defin1.htm, so it is no title");
+    EXPECT_EQ(FindTitle(root.Path("chybi")).Reason(), root.Path("chybi/") + " does not exist");
+    EXPECT_NE(FindTitle(root.Path("reka/obr")).ReasonCs().find("media/defin1.htm"),
+              std::string::npos);
+}
+
+TEST(FindTitle, TheChooserAsksAgainUntilAFolderHoldsATitleOrTheUserCancels) {
+    TitleFixture root;
+    root.Write("reka/media/defin1.htm", "<page>\n</page>\n");
+    root.Write("jina/x.txt", "");
+    struct Case {
+        std::vector<std::optional<std::string>> answers;
+        std::optional<std::string> title;
+        std::vector<std::string> told; // the folders said to be no title
+    } cases[] = {
+        {{root.Path("reka/media")}, root.Path("reka/"), {}},
+        {{root.Path("jina"), root.Path("reka")}, root.Path("reka/"), {root.Path("jina/")}},
+        {{root.Path("jina"), std::nullopt}, std::nullopt, {root.Path("jina/")}},
+        {{std::nullopt}, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        std::size_t asked = 0;
+        std::vector<std::string> told;
+        const auto title = ChooseTitle([&] { return c.answers.at(asked++); },
+                                       [&](const TitleLookup& t) { told.push_back(t.Folder); });
+        EXPECT_EQ(title ? std::optional(title->Folder) : std::nullopt, c.title);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(asked, c.answers.size());
+    }
+}

@@ -34,6 +34,15 @@ class TitleFixture {
 PlayerRun RunPlayer(const std::string& titleDir, const std::string& script,
                     const QStringList& extra = {});
 
+// Runs the built player with these arguments and no display at all (no DISPLAY, WAYLAND_DISPLAY
+// or QT_QPA_PLATFORM), as from a shell on a server.
+struct ProgramRun {
+    int ExitCode = -1; // -1 when it crashed or did not end
+    std::string Out;
+    std::string Err;
+};
+ProgramRun RunWithoutDisplay(const QStringList& args);
+
 // A dump the script wrote to a file; empty when there is none.
 QJsonObject ReadDumpFile(const QString& path);
 // The control of the dump with that id ("Images[0]", "Label1"); empty when there is none.

@@ -93,8 +93,8 @@ struct Window {
         Mouse(QEvent::MouseButtonPress, windowPoint, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, windowPoint, Qt::NoButton);
     }
-    void Key(Qt::Key key) {
-        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent e(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(window.get(), &e);
         QApplication::processEvents();
     }
@@ -168,11 +168,13 @@ TEST(WindowScale, FitsThePageToTheScreenOnlyWhenAskedOrNeeded) {
         bool fit;
         double scale;
     } cases[] = {
-        {{1920, 1080}, {}, false, 1.0},    // fits: 1:1
-        {{1280, 720}, {}, false, 0.9375},  // too low: scaled down
-        {{800, 600}, {}, false, 0.78125},  // too small both ways
-        {{1920, 1080}, {}, true, 1.40625}, // --fit: as large as fits
-        {{1280, 720}, 1.5, false, 1.5},    // --scale wins, even past the screen
+        {{1920, 1080}, {}, false, 1.0},      // fits: 1:1
+        {{1280, 720}, {}, false, 0.9375},    // too low: scaled down
+        {{800, 600}, {}, false, 0.78125},    // too small both ways
+        {{1920, 1080}, {}, true, 1.40625},   // --fit: as large as fits
+        {{1920, 1200}, 1.5, false, 1.5},     // --scale as asked where it fits
+        {{1920, 1080}, 1.5, false, 1.40625}, // reduced to the largest that fits
+        {{1280, 720}, 0.5, false, 0.5},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(WindowScale(page, c.available, c.asked, c.fit), c.scale)
@@ -249,12 +251,12 @@ TEST(ScaledWindow, TheMoveStripMovesTheWindowWithThePointer) {
 TEST(FullScreen, F11ShowsThePageCentredOnBlackAndEscLeaves) {
     Window w({});
     const QPoint place = w.window->pos();
-    EXPECT_EQ(place, QPoint(448, 156));
+    EXPECT_EQ(place, QPoint(448, 216));
     w.Key(Qt::Key_F11);
     ASSERT_TRUE(w.window->FullScreen());
     EXPECT_TRUE(w.window->isFullScreen());
-    EXPECT_EQ(w.window->size(), QSize(1920, 1080));
-    EXPECT_EQ(w.window->View().Area(), QRectF(240, 0, 1440, 1080));
+    EXPECT_EQ(w.window->size(), QSize(1920, 1200));
+    EXPECT_EQ(w.window->View().Area(), QRectF(160, 0, 1600, 1200));
     EXPECT_EQ(w.Pixel(100, 500), QColor(Qt::black));
     EXPECT_EQ(w.Pixel(1800, 500), QColor(Qt::black));
     // The border is no part of the page; the page takes clicks at its scale.
@@ -268,7 +270,7 @@ TEST(FullScreen, F11ShowsThePageCentredOnBlackAndEscLeaves) {
     QApplication::processEvents();
     EXPECT_TRUE(w.window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(w.window->isFullScreen());
-    EXPECT_EQ(w.window->size(), QSize(1920, 1080));
+    EXPECT_EQ(w.window->size(), QSize(1920, 1200));
 
     w.Key(Qt::Key_Escape);
     EXPECT_FALSE(w.window->FullScreen());
@@ -285,10 +287,10 @@ TEST(FullScreen, F11ShowsThePageCentredOnBlackAndEscLeaves) {
 TEST(FullScreen, TheOptionStartsInFullScreen) {
     Window w({.Scale = {}, .Fit = false, .FullScreen = true});
     EXPECT_TRUE(w.window->isFullScreen());
-    EXPECT_EQ(w.window->View().Area(), QRectF(240, 0, 1440, 1080));
+    EXPECT_EQ(w.window->View().Area(), QRectF(160, 0, 1600, 1200));
     w.Key(Qt::Key_Escape);
     EXPECT_EQ(w.window->size(), QSize(1024, 768));
-    EXPECT_EQ(w.window->pos(), QPoint(448, 156));
+    EXPECT_EQ(w.window->pos(), QPoint(448, 216));
 }
 
 TEST(Touch, AFingerDragsAndTapsAsTheLeftButton) {
@@ -332,4 +334,47 @@ TEST(ScaledWindow, AHeldStripArrowShowsTheStripWhereItIs) {
         const auto difference = CompareFrames(shown, w.form->RenderImage(scale), scale);
         EXPECT_FALSE(difference) << scale << ": " << difference->Pixels << " pixels differ";
     }
+}
+
+TEST(ScaledWindow, AScaleTooLargeForTheScreenIsReducedToTheLargestThatFits) {
+    // 1200 screen pixels hold the page's 768 at most 1.5625 times.
+    Window w({.Scale = 2.0});
+    EXPECT_EQ(w.window->size(), QSize(1600, 1200));
+    EXPECT_EQ(w.window->ScaleNote(),
+              "--scale 2 does not fit the screen (1920 x 1200 free); the page is shown at 1.56");
+    Window fits({.Scale = 1.5});
+    EXPECT_EQ(fits.window->ScaleNote(), "");
+}
+
+TEST(PlayerKeys, F1ShowsTheKeysEscHidesThemAndCtrlQCloses) {
+    Window w({});
+    const QJsonObject before = w.Dump();
+    w.Key(Qt::Key_F1);
+    ASSERT_TRUE(w.window->Keys().isVisible());
+    // Over the middle of the page, dark, with room for every line.
+    const QRect area = w.window->Keys().geometry();
+    EXPECT_TRUE(area.contains(w.window->rect().center()));
+    EXPECT_GT(area.height(), 250);
+    EXPECT_LT(w.Pixel(area.center().x(), area.top() + 5).lightness(), 60);
+    // Esc hides the help first; only then does it leave full screen.
+    w.Key(Qt::Key_F11);
+    EXPECT_TRUE(w.window->Keys().isVisible());
+    EXPECT_TRUE(w.window->Keys().geometry().contains(w.window->rect().center()));
+    w.Key(Qt::Key_Escape);
+    EXPECT_FALSE(w.window->Keys().isVisible());
+    EXPECT_TRUE(w.window->FullScreen());
+    w.Key(Qt::Key_Escape);
+    EXPECT_FALSE(w.window->FullScreen());
+    // A click on the help hides it and reaches no page object.
+    w.Key(Qt::Key_F1);
+    const QPoint onHelp = w.window->Keys().geometry().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(w.window->Keys().rect().center()),
+                      w.window->mapToGlobal(QPointF(onHelp)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(const_cast<KeysOverlay*>(&w.window->Keys()), &press);
+    EXPECT_FALSE(w.window->Keys().isVisible());
+    EXPECT_EQ(w.Dump(), before);
+
+    w.Key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.window->isVisible());
 }

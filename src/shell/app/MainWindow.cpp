@@ -63,12 +63,19 @@ bool FromTouch(const QMouseEvent* e) {
 }
 } // namespace
 
-MainWindow::MainWindow(TForm& form, const WindowOptions& options) : form_(form), options_(options) {
+MainWindow::MainWindow(TForm& form, const WindowOptions& options)
+    : form_(form), options_(options), keys_(this) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize page(form.Width, form.Height);
-    windowScale_ = WindowScale(page, screen ? screen->availableGeometry().size() : page,
-                               options.Scale, options.Fit);
+    const QSize available = screen ? screen->availableGeometry().size() : QSize();
+    windowScale_ = WindowScale(page, available, options.Scale, options.Fit);
+    if (options.Scale && windowScale_ < *options.Scale) {
+        scaleNote_ = "--scale " + QString::number(*options.Scale).toStdString() +
+                     " does not fit the screen (" + std::to_string(available.width()) + " x " +
+                     std::to_string(available.height()) + " free); the page is shown at " +
+                     QString::number(windowScale_, 'f', 2).toStdString();
+    }
     setFixedSize(WindowedSize());
     UpdateView();
     setMouseTracking(true);
@@ -213,6 +220,7 @@ std::optional<std::string> MainWindow::SaveDialog(const SaveDialogOptions& optio
         dialog.selectNameFilter(filters[options.FilterIndex - 1]);
     }
     dialog.setDefaultSuffix(QString::fromStdString(options.DefaultExt));
+    if (!options.FileName.empty()) dialog.selectFile(QString::fromStdString(options.FileName));
     // Replacing an existing file is the intended behaviour of this dialog.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -249,11 +257,19 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent*) {
     UpdateView();
+    keys_.Centre();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F11)
+    // The player's own keys, whatever the page: no title can take them away.
+    if (e->key() == Qt::Key_Q && (e->modifiers() & Qt::ControlModifier))
+        close();
+    else if (e->key() == Qt::Key_F1)
+        keys_.setVisible(!keys_.isVisible());
+    else if (e->key() == Qt::Key_F11)
         SetFullScreen(!fullScreen_);
+    else if (e->key() == Qt::Key_Escape && keys_.isVisible())
+        keys_.hide();
     else if (e->key() == Qt::Key_Escape && fullScreen_)
         SetFullScreen(false);
     else

@@ -6,6 +6,7 @@
 // largest that fits, or scaled down on a small screen), or in full screen centred on black at the
 // largest scale that fits; it paints at the screen's device pixel ratio, so text and shapes stay
 // sharp, and maps every mouse and touch point back to the form's pixels.
+#include "KeysOverlay.h"
 #include "PageView.h"
 #include "ui/WindowHost.h"
 
@@ -31,6 +32,9 @@ class MainWindow : public QWidget, public WindowHost {
     void SetFullScreen(bool on);
     bool FullScreen() const { return fullScreen_; }
     const PageView& View() const { return view_; }
+    // Why the window shows the page at another scale than --scale asked, or nothing.
+    const std::string& ScaleNote() const { return scaleNote_; }
+    const KeysOverlay& Keys() const { return keys_; }
 
     // Coalesces requests: the changes are painted once, after the event that made them.
     void Repaint() override;
@@ -85,4 +89,6 @@ class MainWindow : public QWidget, public WindowHost {
     QImage frame_;
     bool flushPending_ = false;
     QTimer nextChange_;
+    std::string scaleNote_;
+    KeysOverlay keys_;
 };

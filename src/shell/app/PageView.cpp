@@ -27,8 +27,8 @@ double FitScale(QSize page, QSize space) {
 }
 
 double WindowScale(QSize page, QSize available, std::optional<double> asked, bool fit) {
-    if (asked) return *asked;
     const double fitting = FitScale(page, available);
+    if (asked) return available.isEmpty() ? *asked : std::min(*asked, fitting);
     if (fit) return fitting;
     return std::min(1.0, fitting);
 }

@@ -36,6 +36,7 @@ class PageView {
 // The largest scale at which the page fits into the space.
 double FitScale(QSize page, QSize space);
 
-// The scale of the window: the asked factor; with `fit` the largest that fits the screen's free
-// area; else 1:1 unless the page would not fit, then scaled down to fit.
+// The scale of the window: the asked factor, reduced to the largest that fits the screen's free
+// area when it would not fit; with `fit` that largest; else 1:1 unless the page would not fit,
+// then scaled down to fit.
 double WindowScale(QSize page, QSize available, std::optional<double> asked, bool fit);
