@@ -27,17 +27,21 @@ QBrush GradientBrush(const FillStyle& f, const ColorTransform& cx) {
     QGradient::Spread spread = f.Grad.Spread == 1   ? QGradient::ReflectSpread
                                : f.Grad.Spread == 2 ? QGradient::RepeatSpread
                                                     : QGradient::PadSpread;
+    // Colours are interpolated channel by channel as written, not premultiplied: a fade to a
+    // transparent colour of another hue keeps its tint on the way.
+    auto finish = [&](QGradient& g) {
+        g.setStops(Transformed(f.Grad.Stops, cx));
+        g.setSpread(spread);
+        g.setInterpolationMode(QGradient::ComponentInterpolation);
+        return QBrush(g);
+    };
     QBrush brush;
     if (f.Type == FillStyle::Linear) {
         QLinearGradient g(-kGradientHalf, 0, kGradientHalf, 0);
-        g.setStops(Transformed(f.Grad.Stops, cx));
-        g.setSpread(spread);
-        brush = QBrush(g);
+        brush = finish(g);
     } else {
         QRadialGradient g(QPointF(0, 0), kGradientHalf, QPointF(f.Grad.Focal * kGradientHalf, 0));
-        g.setStops(Transformed(f.Grad.Stops, cx));
-        g.setSpread(spread);
-        brush = QBrush(g);
+        brush = finish(g);
     }
     brush.setTransform(f.Matrix);
     return brush;
@@ -64,8 +68,10 @@ void MovieRenderer::Apply(DisplayList& list, const Frame& frame, int index) {
         if (place.Move) {
             if (it == list.end()) continue; // nothing to modify
         } else {
-            if (!place.Character) continue; // a new placement needs its character
-            it = list.insert_or_assign(place.Depth, Instance{}).first;
+            // A new placement needs its character and a free depth: placing onto an occupied
+            // depth leaves the object there as it was.
+            if (!place.Character || it != list.end()) continue;
+            it = list.emplace(place.Depth, Instance{}).first;
             it->second.PlacedFrame = index;
         }
         Instance& inst = it->second;

@@ -69,9 +69,7 @@ TEST(MovieRender, GradientsLinesAndCurves) {
     SwfBuilder b(120, 60, 12);
     ShapeWriter s;
     const QRectF box(0, 0, 100, 20);
-    QPainterPath bar;
-    bar.addRect(box);
-    s.AddPath(bar, s.AddGradientFill(false, box, {{0, kRed}, {1, kBlue}}), 0);
+    s.AddPath(RectPath(box), s.AddGradientFill(false, box, {{0, kRed}, {1, kBlue}}), 0);
     QPainterPath disc;
     disc.addEllipse(QPointF(20, 40), 15, 15);
     s.AddPath(disc, s.AddGradientFill(true, QRectF(5, 25, 30, 30), {{0, kGreen}, {1, kRed}}),
@@ -217,4 +215,50 @@ TEST(MovieRender, StageIsScaledIntoTheBoxKeepingItsAspect) {
     EXPECT_TRUE(Near(At(f, 50, 30), kRed));
     EXPECT_TRUE(Near(At(f, 99, 70), kRed));
     EXPECT_TRUE(Near(At(f, 50, 80), kClear));
+}
+
+// Readings the authoring tool's movies depend on, where an earlier reading drew them wrong.
+TEST(MovieRender, JpegAlphaColoursAreStoredPremultiplied) {
+    // Colours multiplied by an alpha of 200 out of 255, as the authoring tool writes them.
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 20, 20));
+    SwfBuilder b(8, 8, 12);
+    ShapeWriter s;
+    s.AddPath(Square(0, 0, 8),
+              s.AddBitmapFill(b.DefineJpeg(JpegOf(picture), QByteArray(64, char(200))), {}, false),
+              0);
+    b.Place(1, b.DefineShape(s));
+    b.ShowFrame();
+    EXPECT_TRUE(Near(At(RenderFrame(b.Finish(), 0), 4, 4), QColor(255, 25, 25, 200), 12));
+}
+
+TEST(MovieRender, PlacingOntoAnOccupiedDepthLeavesTheObject) {
+    SwfBuilder b(40, 20, 12);
+    const uint16_t red = SquareShape(b, kRed), blue = SquareShape(b, kBlue);
+    b.Place(1, red);
+    b.ShowFrame();
+    b.Place(1, blue, QTransform::fromTranslate(20, 0)); // the depth is taken: no effect
+    b.ShowFrame();
+    b.Remove(1);
+    b.Place(1, blue, QTransform::fromTranslate(20, 0)); // after a removal it is free
+    b.ShowFrame();
+    const QByteArray file = b.Finish();
+    for (int frame : {1, 2}) {
+        const QImage f = RenderFrame(file, frame);
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(Near(At(f, 10, 10), frame == 1 ? kRed : kClear));
+        EXPECT_TRUE(Near(At(f, 30, 10), frame == 1 ? kClear : kBlue));
+    }
+}
+
+TEST(MovieRender, GradientFadingToATransparentHueKeepsItsTint) {
+    SwfBuilder b(100, 10, 12);
+    ShapeWriter s;
+    const QRectF box(0, 0, 100, 10);
+    s.AddPath(RectPath(box),
+              s.AddGradientFill(false, box, {{0, kRed}, {1, QColor(30, 40, 220, 0)}}), 0);
+    b.Place(1, b.DefineShape(s));
+    b.ShowFrame();
+    // Halfway the colour lies halfway between the two as written, at half alpha.
+    EXPECT_TRUE(Near(At(RenderFrame(b.Finish(), 0), 50, 5), QColor(125, 35, 125, 128), 12));
 }

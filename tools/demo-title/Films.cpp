@@ -203,6 +203,8 @@ QByteArray RiverFilm() {
         for (size_t i = 0; i < std::size(kChapters); ++i) {
             if (kChapters[i].frame != f) continue;
             b.Label(kChapters[i].label);
+            // A depth takes a new character only once the old one is removed.
+            if (i > 0) b.Remove(kCard);
             b.Place(kCard, cards[i], QTransform::fromTranslate(16, 300));
         }
         b.ShowFrame();
