@@ -1,8 +1,8 @@
 // A movie on a page: frames shown through the driver's screenshots as the clock moves, the
 // Flash commands jumping in it, and the movie report of the command line.
-#include "movie/SwfBuilder.h"
 #include "support/FixtureFiles.h"
 #include "support/PlayerRun.h"
+#include "swf-writer/SwfBuilder.h"
 
 #include <QImage>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // Small movies written by the tests, and their frames drawn into pictures.
 #include "movie/MovieReader.h"
 #include "movie/MovieRenderer.h"
-#include "movie/SwfBuilder.h"
+#include "swf-writer/SwfBuilder.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The Flash host: frames advancing on the program's clock, stop actions, and the frame drawn.
-#include "movie/SwfBuilder.h"
 #include "support/FixtureFiles.h"
 #include "support/PlayerRun.h"
+#include "swf-writer/SwfBuilder.h"
 #include "ui/Clock.h"
 #include "ui/TFlashPlayer.h"
 

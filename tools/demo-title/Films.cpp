@@ -1,6 +1,6 @@
 #include "Films.h"
 
-#include "movie/SwfBuilder.h"
+#include "swf-writer/SwfBuilder.h"
 
 #include <QDir>
 #include <QFile>

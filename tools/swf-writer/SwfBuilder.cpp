@@ -1,4 +1,4 @@
-#include "movie/SwfBuilder.h"
+#include "swf-writer/SwfBuilder.h"
 
 #include <QBuffer>
 #include <cmath>
