@@ -1,7 +1,7 @@
 #pragma once
 // What the movie reader makes of a Flash movie: the header, a dictionary of characters (shapes,
-// bitmaps, sprites) and the display-list tags of every frame. Everything is in twips (1/20 px)
-// as the file has it; the player maps the stage to pixels.
+// shape tweens, bitmaps, sprites) and the display-list tags of every frame. Everything is in twips
+// (1/20 px) as the file has it; the player maps the stage to pixels.
 #include <QBrush>
 #include <QColor>
 #include <QImage>
@@ -119,6 +119,20 @@ struct Shape {
     std::vector<ShapeLayer> Layers;
 };
 
+// A shape tween: its styles and edges at the start and at the end ([0] and [1]); a placement's
+// ratio (0 to 65535) says how far between them it is drawn. Edges pair up in order.
+struct MorphEdge {
+    QPoint From[2], Control[2], To[2]; // twips; a straight edge has its control at the middle
+    bool Curved = false;
+    uint32_t Fill0 = 0, Fill1 = 0, Line = 0;
+};
+struct MorphShape {
+    TwipRect Bounds[2];
+    std::vector<FillStyle> Fills[2];
+    std::vector<LineStyle> Lines[2];
+    std::vector<MorphEdge> Edges;
+};
+
 struct Bitmap {
     QImage Image; // ARGB32 premultiplied
 };
@@ -127,7 +141,7 @@ struct Sprite {
     movie::Timeline Timeline;
 };
 
-using Character = std::variant<Shape, Bitmap, Sprite>;
+using Character = std::variant<Shape, Bitmap, Sprite, MorphShape>;
 
 struct Movie {
     char Compression = 'F'; // 'F' plain, 'C' zlib, 'Z' LZMA

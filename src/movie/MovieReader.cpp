@@ -31,11 +31,13 @@ enum Tag : int {
     kDefineBitsLossless2 = 36,
     kDefineSprite = 39,
     kFrameLabel = 43,
+    kDefineMorphShape = 46,
     kFileAttributes = 69,
     kPlaceObject3 = 70,
     kDoAbc = 72,
     kDoAbc2 = 82,
     kDefineShape4 = 83,
+    kDefineMorphShape2 = 84,
 };
 
 std::string Lower(std::string s) {
@@ -212,6 +214,12 @@ class Reader {
                                 : code == kDefineShape3 ? 3
                                                         : 4;
             Define(id, Character(ReadShape(in, version)));
+            return true;
+        }
+        case kDefineMorphShape:
+        case kDefineMorphShape2: {
+            const uint16_t id = in.U16();
+            Define(id, Character(ReadMorphShape(in, code == kDefineMorphShape ? 1 : 2)));
             return true;
         }
         case kDefineBits:

@@ -1,6 +1,7 @@
 #include "movie/MovieRenderer.h"
 
 #include "movie/Playhead.h"
+#include "movie/ShapeReader.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -12,6 +13,7 @@ namespace {
 constexpr int kKeyframeEvery = 32;
 constexpr size_t kMaxKeyframeEntries = 200000; // instances kept in cached keyframes
 constexpr size_t kMaxSpriteLists = 256;
+constexpr size_t kMaxTweenShapes = 256;
 // Instances drawn per frame at most: sprites placing sprites could otherwise multiply.
 constexpr int kMaxDrawsPerFrame = 50000;
 constexpr double kGradientHalf = 16384; // the gradient square, in its own units
@@ -82,6 +84,7 @@ void MovieRenderer::Apply(DisplayList& list, const Frame& frame, int index) {
         if (place.Matrix) inst.Matrix = *place.Matrix;
         if (place.CxForm) inst.CxForm = *place.CxForm;
         if (place.ClipDepth) inst.ClipDepth = *place.ClipDepth;
+        if (place.Ratio) inst.Ratio = *place.Ratio;
     }
 }
 
@@ -188,7 +191,7 @@ void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorT
     const ColorTransform effective = cx.After(inst.CxForm);
     p.save();
     p.setWorldTransform(inst.Matrix, true);
-    if (const auto* shape = std::get_if<Shape>(c)) {
+    if (const Shape* shape = ShapeOf(*c, inst)) {
         DrawShape(p, *shape, effective);
     } else if (std::holds_alternative<Bitmap>(*c)) {
         p.scale(20, 20); // a placed bitmap is one twip-scaled pixel per pixel
@@ -253,12 +256,22 @@ void MovieRenderer::DrawShape(QPainter& p, const Shape& shape, const ColorTransf
     }
 }
 
+const Shape* MovieRenderer::ShapeOf(const Character& c, const Instance& inst) {
+    if (const auto* shape = std::get_if<Shape>(&c)) return shape;
+    const auto* morph = std::get_if<MorphShape>(&c);
+    if (!morph) return nullptr;
+    const auto key = std::make_pair(inst.Character, inst.Ratio);
+    if (auto it = tweens_.find(key); it != tweens_.end()) return &it->second;
+    if (tweens_.size() >= kMaxTweenShapes) tweens_.clear();
+    return &tweens_.emplace(key, MorphAt(*morph, inst.Ratio / 65535.0)).first->second;
+}
+
 QPainterPath MovieRenderer::ClipPath(const Instance& inst, int listFrame, int64_t rest,
                                      int nesting) {
     QPainterPath out;
     const Character* c = movie_->Find(inst.Character);
     if (!c || --drawBudget_ < 0) return out;
-    if (const auto* shape = std::get_if<Shape>(c)) {
+    if (const Shape* shape = ShapeOf(*c, inst)) {
         for (const ShapeLayer& layer : shape->Layers)
             for (const QPainterPath& path : layer.FillPaths)
                 out.addPath(path);

@@ -28,6 +28,7 @@ class MovieRenderer {
         QTransform Matrix;
         ColorTransform CxForm;
         int ClipDepth = 0;
+        uint16_t Ratio = 0;  // how far a shape tween is, 0 to 65535
         int PlacedFrame = 0; // the frame of its timeline where it came
     };
     using DisplayList = std::map<uint16_t, Instance>;
@@ -42,6 +43,8 @@ class MovieRenderer {
     void DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx, int listFrame,
                       int64_t rest, int nesting);
     void DrawShape(QPainter& p, const Shape& shape, const ColorTransform& cx);
+    // The shape of a character drawn as a shape (a shape, or a tween at the instance's ratio).
+    const Shape* ShapeOf(const Character& c, const Instance& inst);
     QPainterPath ClipPath(const Instance& inst, int listFrame, int64_t rest, int nesting);
     QImage Transformed(uint16_t bitmapId, const ColorTransform& cx);
 
@@ -53,6 +56,7 @@ class MovieRenderer {
     std::map<int, DisplayList> keyframes_;
     size_t keyframeEntries_ = 0;
     std::map<std::pair<uint16_t, int>, DisplayList> spriteLists_;
+    std::map<std::pair<uint16_t, uint16_t>, Shape> tweens_; // by character and ratio
     int drawBudget_ = 0;
 };
 

@@ -262,3 +262,44 @@ TEST(MovieRender, GradientFadingToATransparentHueKeepsItsTint) {
     // Halfway the colour lies halfway between the two as written, at half alpha.
     EXPECT_TRUE(Near(At(RenderFrame(b.Finish(), 0), 50, 5), QColor(125, 35, 125, 128), 12));
 }
+
+TEST(MovieRender, ShapeTweensFollowThePlacementsRatio) {
+    SwfBuilder b(120, 60, 12);
+    // A red square that grows into a blue bar to the right (DefineMorphShape).
+    ShapeWriter start, end;
+    start.AddPath(Square(0, 0, 20), start.AddSolidFill(kRed), 0);
+    end.AddPath(RectPath(QRectF(60, 0, 60, 20)), end.AddSolidFill(kBlue), 0);
+    // A box whose gradient turns from red to green and whose outline thickens from 1 to 9 px
+    // (DefineMorphShape2).
+    const QRectF box(20, 35, 80, 20);
+    ShapeWriter from, to;
+    from.AddPath(RectPath(box), from.AddGradientFill(false, box, {{0, kRed}, {1, kRed}}),
+                 from.AddLineStyle(1, Qt::black));
+    to.AddPath(RectPath(box), to.AddGradientFill(false, box, {{0, kGreen}, {1, kGreen}}),
+               to.AddLineStyle(9, Qt::black));
+    b.Place(1, b.DefineMorphShape(start, end));
+    b.Place(2, b.DefineMorphShape(from, to, true));
+    b.ShowFrame();
+    for (double ratio : {0.5, 1.0}) {
+        b.Move(1, {}, std::nullopt, ratio);
+        b.Move(2, {}, std::nullopt, ratio);
+        b.ShowFrame();
+    }
+    const QByteArray file = b.Finish();
+
+    const QImage f0 = RenderFrame(file, 0);
+    EXPECT_TRUE(Near(At(f0, 10, 10), kRed));
+    EXPECT_TRUE(Near(At(f0, 70, 10), kClear));
+    EXPECT_TRUE(Near(At(f0, 60, 45), kRed));
+    EXPECT_TRUE(Near(At(f0, 60, 32), kClear));
+    const QImage f1 = RenderFrame(file, 1); // halfway: x from 30 to 70, colours between
+    EXPECT_TRUE(Near(At(f1, 20, 10), kClear));
+    EXPECT_TRUE(Near(At(f1, 50, 10), QColor(125, 35, 125)));
+    EXPECT_TRUE(Near(At(f1, 80, 10), kClear));
+    EXPECT_TRUE(Near(At(f1, 60, 45), QColor(120, 105, 45)));
+    const QImage f2 = RenderFrame(file, 2);
+    EXPECT_TRUE(Near(At(f2, 10, 10), kClear));
+    EXPECT_TRUE(Near(At(f2, 115, 10), kBlue));
+    EXPECT_TRUE(Near(At(f2, 60, 45), kGreen));
+    EXPECT_TRUE(Near(At(f2, 60, 32), Qt::black)); // the outline, 9 px wide now
+}

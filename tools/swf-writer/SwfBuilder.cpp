@@ -170,41 +170,25 @@ QByteArray Lzma(const QByteArray& body) {
 } // namespace
 
 int ShapeWriter::AddSolidFill(QColor colour) {
-    U8(styles_, 0x00);
-    Rgba(styles_, colour);
-    return ++fills_;
+    fills_.push_back({0x00, colour, {}, {}, 0});
+    return static_cast<int>(fills_.size());
 }
 
 int ShapeWriter::AddGradientFill(bool radial, const QRectF& box, const QGradientStops& stops,
                                  bool vertical) {
-    U8(styles_, radial ? 0x12 : 0x10);
     // The gradient square is 32768 units wide around its centre.
     const double sx = box.width() * 20 / 32768.0, sy = box.height() * 20 / 32768.0;
     const double cx = box.center().x() * 20, cy = box.center().y() * 20;
     const QTransform m =
         vertical ? QTransform(0, sy, sx, 0, cx, cy) : QTransform(sx, 0, 0, sy, cx, cy);
-    Matrix(styles_, m, true);
-    QByteArray g;
-    {
-        BitWriter bits(g);
-        bits.Bits(0, 2);
-        bits.Bits(0, 2);
-        bits.Bits(static_cast<uint32_t>(std::min<qsizetype>(stops.size(), 15)), 4);
-    }
-    styles_.append(g);
-    for (qsizetype i = 0; i < stops.size() && i < 15; ++i) {
-        U8(styles_, static_cast<int>(std::lround(stops[i].first * 255)));
-        Rgba(styles_, stops[i].second);
-    }
-    return ++fills_;
+    fills_.push_back({radial ? 0x12 : 0x10, {}, m, stops.mid(0, 15), 0});
+    return static_cast<int>(fills_.size());
 }
 
 int ShapeWriter::AddBitmapFill(uint16_t bitmapId, const QTransform& matrix, bool repeat) {
-    U8(styles_, repeat ? 0x40 : 0x41);
-    U16(styles_, bitmapId);
-    const QTransform twips = matrix * QTransform::fromScale(20, 20);
-    Matrix(styles_, twips, true);
-    return ++fills_;
+    fills_.push_back(
+        {repeat ? 0x40 : 0x41, {}, matrix * QTransform::fromScale(20, 20), {}, bitmapId});
+    return static_cast<int>(fills_.size());
 }
 
 int ShapeWriter::AddLineStyle(double widthPx, QColor colour) {
@@ -284,27 +268,65 @@ void ShapeWriter::AddPath(const QPainterPath& path, int fill, int line) {
     }
 }
 
-QByteArray ShapeWriter::Body(uint16_t id) const {
-    QByteArray out;
-    U16(out, id);
-    const QRect b = bounds_.isNull() ? QRect(0, 0, 1, 1) : bounds_;
+QRect ShapeWriter::Bounds() const {
+    return bounds_.isNull() ? QRect(0, 0, 1, 1) : bounds_;
+}
+
+void ShapeWriter::WriteBounds(QByteArray& out) const {
+    const QRect b = Bounds();
     Rect(out, b.left(), b.right() + 1, b.top(), b.bottom() + 1);
-    // Fill styles (counted up to 255 here), then line styles.
-    U8(out, fills_);
-    out.append(styles_);
-    U8(out, static_cast<int>(lineStyles_.size()));
-    for (const auto& [width, colour] : lineStyles_) {
-        U16(out, width);
-        Rgba(out, colour);
+}
+
+void ShapeWriter::WriteStyles(QByteArray& out, const ShapeWriter* end, int lineVersion) const {
+    // Fill styles (counted up to 255 here), then line styles; a tween's pairs are interleaved
+    // field by field, as the reader takes them.
+    const ShapeWriter* states[2] = {this, end ? end : this};
+    const int count = end ? 2 : 1;
+    U8(out, static_cast<int>(fills_.size()));
+    for (size_t i = 0; i < fills_.size(); ++i) {
+        const int type = fills_[i].type;
+        U8(out, type);
+        auto each = [&](auto write) {
+            for (int s = 0; s < count; ++s)
+                write(states[s]->fills_.at(i));
+        };
+        if (type == 0x00) {
+            each([&](const Fill& f) { Rgba(out, f.colour); });
+        } else if (type == 0x40 || type == 0x41) {
+            U16(out, fills_[i].bitmap);
+            each([&](const Fill& f) { Matrix(out, f.matrix, true); });
+        } else {
+            each([&](const Fill& f) { Matrix(out, f.matrix, true); });
+            const qsizetype stops = fills_[i].stops.size();
+            U8(out, static_cast<int>(stops));
+            for (qsizetype k = 0; k < stops; ++k) {
+                each([&](const Fill& f) {
+                    U8(out, static_cast<int>(std::lround(f.stops.at(k).first * 255)));
+                    Rgba(out, f.stops.at(k).second);
+                });
+            }
+        }
     }
-    const int fillBits = BitsFor(fills_);
-    const int lineBits = BitsFor(static_cast<int>(lineStyles_.size()));
+    U8(out, static_cast<int>(lineStyles_.size()));
+    for (size_t i = 0; i < lineStyles_.size(); ++i) {
+        for (int s = 0; s < count; ++s)
+            U16(out, states[s]->lineStyles_.at(i).first);
+        if (lineVersion >= 4) U16(out, 0); // round caps and joins, a plain colour
+        for (int s = 0; s < count; ++s)
+            Rgba(out, states[s]->lineStyles_.at(i).second);
+    }
+}
+
+void ShapeWriter::WriteEdges(QByteArray& out, bool withStyles) const {
+    const int fillBits = withStyles ? BitsFor(static_cast<int>(fills_.size())) : 0;
+    const int lineBits = withStyles ? BitsFor(static_cast<int>(lineStyles_.size())) : 0;
     BitWriter bits(out);
     bits.Bits(static_cast<uint32_t>(fillBits), 4);
     bits.Bits(static_cast<uint32_t>(lineBits), 4);
     for (const Record& r : records_) {
         switch (r.kind) {
         case Record::Style:
+            if (!withStyles) break;
             bits.Bits(0, 1);
             bits.Bits(0b01110, 5); // line style, fill 1, fill 0
             bits.Bits(static_cast<uint32_t>(r.a), fillBits);
@@ -343,6 +365,14 @@ QByteArray ShapeWriter::Body(uint16_t id) const {
     }
     bits.Bits(0, 6); // end of shape
     bits.Flush();
+}
+
+QByteArray ShapeWriter::Body(uint16_t id) const {
+    QByteArray out;
+    U16(out, id);
+    WriteBounds(out);
+    WriteStyles(out, nullptr, 3);
+    WriteEdges(out, true);
     return out;
 }
 
@@ -360,6 +390,28 @@ void SwfBuilder::Background(QColor colour) {
 uint16_t SwfBuilder::DefineShape(const ShapeWriter& shape) {
     const uint16_t id = NextId();
     Tag(timeline_, 32, shape.Body(id));
+    return id;
+}
+
+uint16_t SwfBuilder::DefineMorphShape(const ShapeWriter& start, const ShapeWriter& end,
+                                      bool version2) {
+    const uint16_t id = NextId();
+    QByteArray body;
+    U16(body, id);
+    start.WriteBounds(body);
+    end.WriteBounds(body);
+    if (version2) {
+        start.WriteBounds(body); // the edge bounds: the same, as strokes are not measured here
+        end.WriteBounds(body);
+        U8(body, 0);
+    }
+    QByteArray rest;
+    start.WriteStyles(rest, &end, version2 ? 4 : 3);
+    start.WriteEdges(rest, true);
+    U32(body, static_cast<uint32_t>(rest.size()));
+    body.append(rest);
+    end.WriteEdges(body, false);
+    Tag(timeline_, version2 ? 84 : 46, body);
     return id;
 }
 
@@ -468,12 +520,13 @@ void SwfBuilder::PlaceVersion(int version, uint16_t depth, uint16_t character,
 }
 
 void SwfBuilder::Move(uint16_t depth, const QTransform& matrix,
-                      const std::optional<ColorTransform>& cx) {
+                      const std::optional<ColorTransform>& cx, std::optional<double> ratio) {
     QByteArray body;
-    U8(body, 0x01 | 0x04 | (cx ? 0x08 : 0));
+    U8(body, 0x01 | 0x04 | (cx ? 0x08 : 0) | (ratio ? 0x10 : 0));
     U16(body, depth);
     Matrix(body, matrix, false);
     if (cx) CxForm(body, *cx);
+    if (ratio) U16(body, static_cast<int>(std::lround(std::clamp(*ratio, 0.0, 1.0) * 65535)));
     Tag(timeline_, 26, body);
 }
 

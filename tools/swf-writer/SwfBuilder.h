@@ -37,8 +37,22 @@ class ShapeWriter {
     QByteArray Body(uint16_t id) const; // the tag body
 
   private:
-    QByteArray styles_;
-    int fills_ = 0;
+    friend class SwfBuilder; // a tween writes two shapes' styles and edges together
+    QRect Bounds() const;
+    void WriteBounds(QByteArray& out) const;
+    // With end, the styles of a tween: each field at the start, then at the end.
+    void WriteStyles(QByteArray& out, const ShapeWriter* end, int lineVersion) const;
+    // Without styles: the end edges of a tween, moves and edges only.
+    void WriteEdges(QByteArray& out, bool withStyles) const;
+
+    struct Fill {
+        int type = 0; // 0x00 solid, 0x10 linear, 0x12 radial, 0x40/0x41 bitmap
+        QColor colour;
+        QTransform matrix; // in twips
+        QGradientStops stops;
+        uint16_t bitmap = 0;
+    };
+    std::vector<Fill> fills_;
     std::vector<std::pair<int, QColor>> lineStyles_; // width in twips, colour
     struct Record {
         enum { Style, Move, Line, Curve } kind;
@@ -56,6 +70,10 @@ class SwfBuilder {
 
     void Background(QColor colour);
     uint16_t DefineShape(const ShapeWriter& shape);
+    // A shape tween (DefineMorphShape, or DefineMorphShape2) from its start and end: both with
+    // the same kinds of styles, added in the same order, and the same run of moves and edges.
+    uint16_t DefineMorphShape(const ShapeWriter& start, const ShapeWriter& end,
+                              bool version2 = false);
     // DefineBitsLossless2 (format 5) from any picture.
     uint16_t DefineLossless(const QImage& image);
     // DefineBitsJPEG2 (whole JPEG data), or with alpha DefineBitsJPEG3.
@@ -69,8 +87,10 @@ class SwfBuilder {
     void Place(uint16_t depth, uint16_t character, const QTransform& matrix = {},
                const std::optional<ColorTransform>& cx = std::nullopt, int clipDepth = 0);
     void PlaceVersion(int version, uint16_t depth, uint16_t character, const QTransform& matrix);
+    // ratio (0 to 1): how far a shape tween at the depth is drawn.
     void Move(uint16_t depth, const QTransform& matrix,
-              const std::optional<ColorTransform>& cx = std::nullopt);
+              const std::optional<ColorTransform>& cx = std::nullopt,
+              std::optional<double> ratio = std::nullopt);
     void Remove(uint16_t depth, bool version2 = true);
     void Label(const std::string& label);
     void Actions(const std::vector<Action>& actions);
