@@ -20,13 +20,16 @@ enum Tag : int {
     kDefineBits = 6,
     kJpegTables = 8,
     kSetBackgroundColor = 9,
+    kDefineButton = 7,
     kDoAction = 12,
     kDefineBitsLossless = 20,
     kDefineBitsJpeg2 = 21,
     kDefineShape2 = 22,
+    kDefineButtonCxform = 23,
     kPlaceObject2 = 26,
     kRemoveObject2 = 28,
     kDefineShape3 = 32,
+    kDefineButton2 = 34,
     kDefineBitsJpeg3 = 35,
     kDefineBitsLossless2 = 36,
     kDefineSprite = 39,
@@ -148,8 +151,9 @@ class Reader {
         }
     }
 
-    void ReadActions(std::string_view body, Frame& frame) {
-        SwfStream in(body);
+    // An action list up to its end action; actions the player does not know are counted.
+    std::vector<Action> ReadActions(SwfStream& in) {
+        std::vector<Action> actions;
         while (in.Ok() && !in.AtEnd()) {
             const int code = in.U8();
             if (code == 0) break;
@@ -183,8 +187,65 @@ class Reader {
                 ++m_.SkippedActions[code];
                 continue;
             }
-            if (args.Ok()) frame.Actions.push_back(std::move(a));
+            if (args.Ok()) actions.push_back(std::move(a));
         }
+        return actions;
+    }
+
+    void ReadActions(std::string_view body, Frame& frame) {
+        SwfStream in(body);
+        for (Action& a : ReadActions(in))
+            frame.Actions.push_back(std::move(a));
+    }
+
+    // DefineButton (version 1) and DefineButton2, after the character id.
+    Button ReadButton(SwfStream& in, int version) {
+        Button b;
+        size_t actionsAt = 0;
+        if (version == 2) {
+            in.U8(); // menu tracking: the pointer is followed the same way
+            const uint16_t offset = in.U16();
+            actionsAt = offset ? in.Pos() + offset - 2 : 0;
+        }
+        while (in.Ok()) {
+            const uint8_t flags = in.U8();
+            if (flags == 0) break;
+            ButtonRecord r;
+            r.States = flags & 0x0F;
+            r.Character = in.U16();
+            r.Depth = in.U16();
+            r.Matrix = in.Matrix();
+            if (version == 2) r.CxForm = in.CxForm(true);
+            // Filters and blend modes (Flash 8) are not drawn; a filter list cannot be skipped
+            // without reading it, so the records end there.
+            if (flags & 0x10) {
+                if (in.Ok()) b.Records.push_back(r);
+                break;
+            }
+            if (flags & 0x20) in.U8();
+            if (in.Ok()) b.Records.push_back(r);
+        }
+        std::stable_sort(
+            b.Records.begin(), b.Records.end(),
+            [](const ButtonRecord& x, const ButtonRecord& y) { return x.Depth < y.Depth; });
+        if (version == 1) {
+            b.Actions.push_back({ButtonEvent::Release, ReadActions(in)});
+            return b;
+        }
+        if (actionsAt == 0) return b;
+        // Condition actions: each says its size (0 for the last), its conditions, its actions.
+        while (in.Ok() && in.Pos() < actionsAt)
+            in.U8();
+        for (int n = 0; n < 256 && in.Ok() && !in.AtEnd(); ++n) {
+            const uint16_t size = in.U16();
+            const uint16_t conditions = in.U16();
+            const std::string_view body =
+                in.Bytes(size ? std::max<size_t>(size, 4) - 4 : in.Remaining());
+            SwfStream actions(body);
+            if (in.Ok()) b.Actions.push_back({conditions, ReadActions(actions)});
+            if (size == 0) break;
+        }
+        return b;
     }
 
     // True when the tag is a definition the player uses.
@@ -214,6 +275,26 @@ class Reader {
                                 : code == kDefineShape3 ? 3
                                                         : 4;
             Define(id, Character(ReadShape(in, version)));
+            return true;
+        }
+        case kDefineButton:
+        case kDefineButton2: {
+            const uint16_t id = in.U16();
+            Define(id, Character(ReadButton(in, code == kDefineButton ? 1 : 2)));
+            return true;
+        }
+        case kDefineButtonCxform: {
+            // One colour transform for every character of a button of the first kind.
+            const uint16_t id = in.U16();
+            const ColorTransform cx = in.CxForm(false);
+            auto it = m_.Dictionary.find(id);
+            const Button* b =
+                it != m_.Dictionary.end() ? std::get_if<Button>(it->second.get()) : nullptr;
+            if (!b || !in.Ok()) return false;
+            Button changed = *b;
+            for (ButtonRecord& r : changed.Records)
+                r.CxForm = cx;
+            it->second = std::make_shared<const Character>(std::move(changed));
             return true;
         }
         case kDefineMorphShape:

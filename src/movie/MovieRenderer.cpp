@@ -147,18 +147,59 @@ void MovieRenderer::Draw(QPainter& p, int frame, int64_t restTicks) {
     p.restore();
 }
 
-void MovieRenderer::DrawInto(QPainter& p, const QRectF& box, int frame, int64_t restTicks) {
+QTransform MovieRenderer::StageToBox(const QRectF& box) const {
     const TwipRect& stage = movie_->Stage;
-    if (stage.Width() <= 0 || stage.Height() <= 0 || box.isEmpty()) return;
+    if (stage.Width() <= 0 || stage.Height() <= 0 || box.isEmpty())
+        return QTransform(0, 0, 0, 0, 0, 0);
     const double scale = std::min(box.width() / stage.Width(), box.height() / stage.Height());
     const double w = stage.Width() * scale, h = stage.Height() * scale;
+    QTransform t;
+    t.translate(box.x() + (box.width() - w) / 2, box.y() + (box.height() - h) / 2);
+    t.scale(scale, scale);
+    t.translate(-stage.XMin, -stage.YMin);
+    return t;
+}
+
+void MovieRenderer::DrawInto(QPainter& p, const QRectF& box, int frame, int64_t restTicks) {
+    const QTransform toBox = StageToBox(box);
+    if (!toBox.isInvertible()) return;
     p.save();
     p.setClipRect(box, Qt::IntersectClip);
-    p.translate(box.x() + (box.width() - w) / 2, box.y() + (box.height() - h) / 2);
-    p.scale(scale, scale);
-    p.translate(-stage.XMin, -stage.YMin);
+    p.setWorldTransform(toBox, true);
     Draw(p, frame, restTicks);
     p.restore();
+}
+
+void MovieRenderer::SetButtonState(uint16_t depth, uint8_t state) {
+    if (state == ButtonRecord::Up)
+        buttonStates_.erase(depth);
+    else
+        buttonStates_[depth] = state;
+}
+
+const Button* MovieRenderer::ButtonOf(int frame, int depth) {
+    const DisplayList& list = ListAt(frame);
+    const auto it = depth >= 0 ? list.find(static_cast<uint16_t>(depth)) : list.end();
+    const Character* c = it != list.end() ? movie_->Find(it->second.Character) : nullptr;
+    return c ? std::get_if<Button>(c) : nullptr;
+}
+
+int MovieRenderer::ButtonAt(int frame, QPointF point) {
+    const DisplayList list = ListAt(frame);
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const Instance& inst = it->second;
+        const Character* c = movie_->Find(inst.Character);
+        const auto* button = c ? std::get_if<Button>(c) : nullptr;
+        if (!button || inst.ClipDepth > 0 || !inst.Matrix.isInvertible()) continue;
+        const QPointF local = inst.Matrix.inverted().map(point);
+        for (const ButtonRecord& r : button->Records) {
+            if (!(r.States & ButtonRecord::Hit)) continue;
+            drawBudget_ = kMaxDrawsPerFrame;
+            const Instance part{r.Character, r.Matrix, r.CxForm, 0, 0, frame};
+            if (ClipPath(part, frame, 0, 1).contains(local)) return it->first;
+        }
+    }
+    return -1;
 }
 
 void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx,
@@ -177,14 +218,16 @@ void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTr
             clips.push_back(inst.ClipDepth);
             continue;
         }
-        DrawInstance(p, inst, cx, listFrame, rest, nesting);
+        const auto state = nesting == 0 ? buttonStates_.find(depth) : buttonStates_.end();
+        DrawInstance(p, inst, cx, listFrame, rest, nesting,
+                     state != buttonStates_.end() ? state->second : ButtonRecord::Up);
     }
     for (size_t i = 0; i < clips.size(); ++i)
         p.restore();
 }
 
 void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx,
-                                 int listFrame, int64_t rest, int nesting) {
+                                 int listFrame, int64_t rest, int nesting, uint8_t buttonState) {
     if (--drawBudget_ < 0) return;
     const Character* c = movie_->Find(inst.Character);
     if (!c) return;
@@ -203,6 +246,14 @@ void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorT
             const Advanced a = Advance(tl, EnterFrame(tl, {0, true}), steps);
             const DisplayList list = SpriteListAt(inst.Character, tl, a.State.Frame);
             DrawList(p, list, effective, a.State.Frame, steps - a.TicksUsed, nesting + 1);
+        }
+    } else if (const auto* button = std::get_if<Button>(c);
+               button && nesting < limits_.MaxSpriteNesting) {
+        // The characters of the state shown, by their depth; sprites in them start as it shows.
+        for (const ButtonRecord& r : button->Records) {
+            if (!(r.States & buttonState)) continue;
+            const Instance part{r.Character, r.Matrix, r.CxForm, 0, 0, listFrame};
+            DrawInstance(p, part, effective, listFrame, rest, nesting + 1);
         }
     }
     p.restore();

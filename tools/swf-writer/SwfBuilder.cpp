@@ -110,14 +110,19 @@ void Matrix(QByteArray& out, const QTransform& m, bool translateTwips) {
     }
 }
 
-void CxForm(QByteArray& out, const ColorTransform& cx) {
+void CxForm(QByteArray& out, const ColorTransform& cx, bool withAlpha = true) {
     BitWriter bits(out);
-    int mul[4], add[4];
-    for (int i = 0; i < 4; ++i) {
-        mul[i] = static_cast<int>(std::lround(cx.Mul[i] * 256));
-        add[i] = static_cast<int>(std::lround(cx.Add[i]));
+    const int channels = withAlpha ? 4 : 3;
+    std::vector<int> mul, add;
+    for (int i = 0; i < channels; ++i) {
+        mul.push_back(static_cast<int>(std::lround(cx.Mul[i] * 256)));
+        add.push_back(static_cast<int>(std::lround(cx.Add[i])));
     }
-    const int n = SignedBits({mul[0], mul[1], mul[2], mul[3], add[0], add[1], add[2], add[3]});
+    int n = 1;
+    for (int v : mul)
+        n = std::max(n, SignedBits({v}));
+    for (int v : add)
+        n = std::max(n, SignedBits({v}));
     bits.Bits(1, 1); // additions
     bits.Bits(1, 1); // multiplications
     bits.Bits(static_cast<uint32_t>(n), 4);
@@ -165,6 +170,39 @@ QByteArray Lzma(const QByteArray& body) {
     result.append(out.left(5));
     result.append(out.mid(13));
     return result;
+}
+
+QByteArray ActionBytes(const std::vector<Action>& actions) {
+    QByteArray body;
+    for (const Action& a : actions) {
+        switch (a.Kind) {
+        case ActionKind::Play:
+            U8(body, 0x06);
+            break;
+        case ActionKind::Stop:
+            U8(body, 0x07);
+            break;
+        case ActionKind::NextFrame:
+            U8(body, 0x04);
+            break;
+        case ActionKind::PreviousFrame:
+            U8(body, 0x05);
+            break;
+        case ActionKind::GotoFrame:
+            U8(body, 0x81);
+            U16(body, 2);
+            U16(body, a.Frame);
+            break;
+        case ActionKind::GotoLabel:
+            U8(body, 0x8C);
+            U16(body, static_cast<int>(a.Label.size()) + 1);
+            body.append(a.Label.data(), static_cast<qsizetype>(a.Label.size()));
+            body.append('\0');
+            break;
+        }
+    }
+    U8(body, 0);
+    return body;
 }
 
 } // namespace
@@ -544,36 +582,48 @@ void SwfBuilder::Label(const std::string& label) {
 }
 
 void SwfBuilder::Actions(const std::vector<Action>& actions) {
+    Tag(timeline_, 12, ActionBytes(actions));
+}
+
+uint16_t SwfBuilder::DefineButton(const std::vector<ButtonPart>& parts,
+                                  const std::vector<ButtonActions>& actions, bool version2) {
+    const uint16_t id = NextId();
     QByteArray body;
-    for (const Action& a : actions) {
-        switch (a.Kind) {
-        case ActionKind::Play:
-            U8(body, 0x06);
-            break;
-        case ActionKind::Stop:
-            U8(body, 0x07);
-            break;
-        case ActionKind::NextFrame:
-            U8(body, 0x04);
-            break;
-        case ActionKind::PreviousFrame:
-            U8(body, 0x05);
-            break;
-        case ActionKind::GotoFrame:
-            U8(body, 0x81);
-            U16(body, 2);
-            U16(body, a.Frame);
-            break;
-        case ActionKind::GotoLabel:
-            U8(body, 0x8C);
-            U16(body, static_cast<int>(a.Label.size()) + 1);
-            body.append(a.Label.data(), static_cast<qsizetype>(a.Label.size()));
-            body.append('\0');
-            break;
-        }
+    U16(body, id);
+    QByteArray records;
+    for (const ButtonPart& part : parts) {
+        U8(records, part.states);
+        U16(records, part.character);
+        U16(records, part.depth);
+        Matrix(records, part.matrix, false);
+        if (version2) CxForm(records, part.cx.value_or(ColorTransform{}));
     }
-    U8(body, 0);
-    Tag(timeline_, 12, body);
+    U8(records, 0);
+    if (!version2) {
+        body.append(records);
+        // The first kind has one list, run when the button is released over it.
+        body.append(ActionBytes(actions.empty() ? std::vector<Action>{} : actions.front().second));
+        Tag(timeline_, 7, body);
+        return id;
+    }
+    U8(body, 0); // pushed, not tracked as a menu
+    U16(body, actions.empty() ? 0 : static_cast<int>(records.size()) + 2);
+    body.append(records);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const QByteArray list = ActionBytes(actions[i].second);
+        U16(body, i + 1 < actions.size() ? static_cast<int>(list.size()) + 4 : 0);
+        U16(body, actions[i].first);
+        body.append(list);
+    }
+    Tag(timeline_, 34, body);
+    return id;
+}
+
+void SwfBuilder::ButtonCxform(uint16_t button, const ColorTransform& cx) {
+    QByteArray body;
+    U16(body, button);
+    CxForm(body, cx, false);
+    Tag(timeline_, 23, body);
 }
 
 void SwfBuilder::ShowFrame() {

@@ -64,6 +64,17 @@ class ShapeWriter {
     QRect bounds_;
 };
 
+// One character of a button: the states it shows in (ButtonRecord::Up, Over, Down, Hit bits).
+struct ButtonPart {
+    uint8_t states = 0;
+    uint16_t character = 0;
+    QTransform matrix = {};
+    std::optional<ColorTransform> cx = std::nullopt;
+    uint16_t depth = 1;
+};
+// Actions run on the pointer events named by the condition bits (movie::ButtonEvent).
+using ButtonActions = std::pair<uint16_t, std::vector<Action>>;
+
 class SwfBuilder {
   public:
     SwfBuilder(int widthPx, int heightPx, double frameRate);
@@ -80,6 +91,11 @@ class SwfBuilder {
     uint16_t DefineJpeg(const QByteArray& jpeg, const QByteArray& alpha = {});
     // DefineBits: the picture's tables go into the movie's JPEGTables tag.
     uint16_t DefineJpegWithTables(const QByteArray& jpeg);
+    // DefineButton2, or DefineButton (no colours; the first action list runs on release).
+    uint16_t DefineButton(const std::vector<ButtonPart>& parts,
+                          const std::vector<ButtonActions>& actions, bool version2 = true);
+    // DefineButtonCxform: one colour transform (no alpha) for a first-kind button's characters.
+    void ButtonCxform(uint16_t button, const ColorTransform& cx);
     // A sprite from a builder whose timeline becomes the sprite's (its definitions stay out).
     uint16_t DefineSprite(const SwfBuilder& sprite);
 
