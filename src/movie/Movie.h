@@ -1,7 +1,7 @@
 #pragma once
 // What the movie reader makes of a Flash movie: the header, a dictionary of characters (shapes,
-// shape tweens, buttons, bitmaps, sprites) and the display-list tags of every frame. Everything is
-// in twips (1/20 px) as the file has it; the player maps the stage to pixels.
+// shape tweens, buttons, static text, fonts, bitmaps, sprites) and the display-list tags of every
+// frame. Everything is in twips (1/20 px) as the file has it; the player maps the stage to pixels.
 #include <QBrush>
 #include <QColor>
 #include <QImage>
@@ -162,6 +162,14 @@ struct Button {
     std::vector<ButtonAction> Actions;
 };
 
+// An embedded font: its glyph outlines, in units of which EmUnits make the font's height
+// (1024 for DefineFont and DefineFont2, 20480 for DefineFont3). Static text is turned into
+// shapes when it is read, so a font is never drawn itself.
+struct Font {
+    std::vector<QPainterPath> Glyphs;
+    double EmUnits = 1024;
+};
+
 struct Bitmap {
     QImage Image; // ARGB32 premultiplied
 };
@@ -170,7 +178,7 @@ struct Sprite {
     movie::Timeline Timeline;
 };
 
-using Character = std::variant<Shape, Bitmap, Sprite, MorphShape, Button>;
+using Character = std::variant<Shape, Bitmap, Sprite, MorphShape, Button, Font>;
 
 struct Movie {
     char Compression = 'F'; // 'F' plain, 'C' zlib, 'Z' LZMA

@@ -421,6 +421,21 @@ MorphShape ReadMorphShape(SwfStream& in, int version) {
     return m;
 }
 
+QPainterPath ReadGlyph(SwfStream& in) {
+    ShapeLayer one;
+    one.Fills.resize(1);
+    LayerBuilder glyph(std::move(one));
+    RecordReader records(in);
+    StyleState style;
+    for (Record r = records.Next(); r.kind != Record::End && !r.newStyles; r = records.Next()) {
+        if (r.kind == Record::Style)
+            style.Take(r);
+        else
+            glyph.Add(r.edge, style.fill0, style.fill1, 0);
+    }
+    return glyph.Finish().FillPaths.front();
+}
+
 Shape MorphAt(const MorphShape& m, double t) {
     Shape shape;
     shape.Bounds = {

@@ -23,4 +23,7 @@ MorphShape ReadMorphShape(SwfStream& in, int version);
 // interpolated in a straight line.
 Shape MorphAt(const MorphShape& morph, double t);
 
+// A glyph's outline: a shape without style arrays whose edges bound fill 1.
+QPainterPath ReadGlyph(SwfStream& in);
+
 } // namespace movie

@@ -303,3 +303,32 @@ TEST(MovieRender, ShapeTweensFollowThePlacementsRatio) {
     EXPECT_TRUE(Near(At(f2, 60, 45), kGreen));
     EXPECT_TRUE(Near(At(f2, 60, 32), Qt::black)); // the outline, 9 px wide now
 }
+
+TEST(MovieRender, StaticTextDrawsTheEmbeddedGlyphs) {
+    SwfBuilder b(120, 60, 12);
+    QFont font("DejaVu Sans");
+    // The font holds more glyphs than the text uses, in another order.
+    const uint16_t id = b.DefineFont(font, "xiIoH");
+    b.Place(1, b.DefineText(id, "Hoi", 40, kRed, QPointF(10, 45)));
+    b.ShowFrame();
+    const QImage f = RenderFrame(b.Finish(), 0);
+    // Qt's own outline of the same text: pixels well inside it are red, and nothing is drawn
+    // away from it.
+    font.setPixelSize(40);
+    QPainterPath expected;
+    expected.addText(10, 45, font, "Hoi");
+    int inside = 0, red = 0;
+    for (int y = 0; y < f.height(); ++y) {
+        for (int x = 0; x < f.width(); ++x) {
+            const QRectF around(x - 1, y - 1, 3, 3);
+            if (expected.contains(around)) {
+                ++inside;
+                red += Near(At(f, x, y), kRed, 16) ? 1 : 0;
+            } else if (!expected.intersects(around.adjusted(-2, -2, 2, 2))) {
+                EXPECT_TRUE(Near(At(f, x, y), kClear)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(inside, 50); // the strokes are about 5 px wide
+    EXPECT_GE(red, inside * 95 / 100);
+}

@@ -1,6 +1,7 @@
 #include "swf-writer/SwfBuilder.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <cmath>
 #include <lzma.h>
 #include <stdexcept>
@@ -583,6 +584,86 @@ void SwfBuilder::Label(const std::string& label) {
 
 void SwfBuilder::Actions(const std::vector<Action>& actions) {
     Tag(timeline_, 12, ActionBytes(actions));
+}
+
+uint16_t SwfBuilder::DefineFont(const QFont& font, const QString& characters) {
+    const uint16_t id = NextId();
+    // Glyphs are drawn 1024 px high, which the writer's twips make the 20480 units of an em.
+    QFont big(font);
+    big.setPixelSize(1024);
+    QByteArray glyphs;
+    std::vector<uint32_t> offsets;
+    const uint32_t tableBytes = static_cast<uint32_t>(characters.size() + 1) * 4;
+    for (const QChar c : characters) {
+        offsets.push_back(tableBytes + static_cast<uint32_t>(glyphs.size()));
+        QPainterPath outline;
+        outline.addText(0, 0, big, QString(c));
+        ShapeWriter glyph;
+        glyph.AddPath(outline.simplified(), glyph.AddSolidFill(Qt::black), 0);
+        glyph.WriteEdges(glyphs, true);
+    }
+    QByteArray body;
+    U16(body, id);
+    U8(body, 0x08 | 0x04); // wide offsets and codes
+    U8(body, 0);           // language
+    const QByteArray name = font.family().toUtf8();
+    U8(body, static_cast<int>(name.size()));
+    body.append(name);
+    U16(body, static_cast<int>(characters.size()));
+    for (uint32_t at : offsets)
+        U32(body, at);
+    U32(body, tableBytes + static_cast<uint32_t>(glyphs.size())); // the code table
+    body.append(glyphs);
+    for (const QChar c : characters)
+        U16(body, c.unicode());
+    Tag(timeline_, 75, body);
+    fonts_[id] = {font, characters};
+    return id;
+}
+
+uint16_t SwfBuilder::DefineText(uint16_t font, const QString& text, double heightPx, QColor colour,
+                                QPointF baseline) {
+    const uint16_t id = NextId();
+    const FontUse& use = fonts_.at(font);
+    QFont sized(use.font);
+    sized.setPixelSize(std::max(1, static_cast<int>(std::lround(heightPx))));
+    const QFontMetricsF metrics(sized);
+    std::vector<std::pair<int, int>> entries; // glyph, advance in twips
+    int width = 0;
+    for (const QChar c : text) {
+        const int advance = Twips(metrics.horizontalAdvance(c));
+        entries.push_back(
+            {static_cast<int>(std::max<qsizetype>(0, use.characters.indexOf(c))), advance});
+        width += advance;
+    }
+    int advanceBits = 1;
+    for (const auto& e : entries)
+        advanceBits = std::max(advanceBits, SignedBits({e.second}));
+    const int glyphBits = std::max(1, BitsFor(static_cast<int>(use.characters.size())));
+    QByteArray body;
+    U16(body, id);
+    const int x = Twips(baseline.x()), y = Twips(baseline.y()), h = Twips(heightPx);
+    Rect(body, x, x + width, y - h, y + h / 2);
+    Matrix(body, QTransform(), false);
+    U8(body, glyphBits);
+    U8(body, advanceBits);
+    U8(body, 0x80 | 0x08 | 0x04 | 0x02 | 0x01); // font, colour, y and x offsets
+    U16(body, font);
+    Rgba(body, colour);
+    U16(body, x);
+    U16(body, y);
+    U16(body, h);
+    U8(body, static_cast<int>(entries.size()));
+    {
+        BitWriter bits(body);
+        for (const auto& [glyph, advance] : entries) {
+            bits.Bits(static_cast<uint32_t>(glyph), glyphBits);
+            bits.Signed(advance, advanceBits);
+        }
+    }
+    U8(body, 0);
+    Tag(timeline_, 33, body);
+    return id;
 }
 
 uint16_t SwfBuilder::DefineButton(const std::vector<ButtonPart>& parts,

@@ -5,8 +5,10 @@
 #include "movie/Movie.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +93,12 @@ class SwfBuilder {
     uint16_t DefineJpeg(const QByteArray& jpeg, const QByteArray& alpha = {});
     // DefineBits: the picture's tables go into the movie's JPEGTables tag.
     uint16_t DefineJpegWithTables(const QByteArray& jpeg);
+    // DefineFont3 with the outlines of the given characters of a font, in that order.
+    uint16_t DefineFont(const QFont& font, const QString& characters);
+    // DefineText2: one line of a defined font's characters, its baseline starting at a point,
+    // each character advancing by the font's own width at that height.
+    uint16_t DefineText(uint16_t font, const QString& text, double heightPx, QColor colour,
+                        QPointF baseline);
     // DefineButton2, or DefineButton (no colours; the first action list runs on release).
     uint16_t DefineButton(const std::vector<ButtonPart>& parts,
                           const std::vector<ButtonActions>& actions, bool version2 = true);
@@ -120,6 +128,11 @@ class SwfBuilder {
 
   private:
     uint16_t NextId() { return nextId_++; }
+    struct FontUse {
+        QFont font;
+        QString characters;
+    };
+    std::map<uint16_t, FontUse> fonts_;
     int width_, height_;
     double rate_;
     QByteArray definitions_;
