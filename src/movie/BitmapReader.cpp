@@ -56,14 +56,17 @@ QImage ReadJpegBitmap(int tagCode, std::string_view data, std::string_view table
         const size_t pixels = static_cast<size_t>(image.width()) * image.height();
         std::string problem;
         const std::string a = Inflate(alpha, pixels, problem);
-        // The JPEG holds the colours; the alpha plane says how much of each shows.
+        // The JPEG holds the colours already multiplied by the alpha plane, as the authoring
+        // tool writes them; the plane only says how much of each shows. A channel above its
+        // alpha (JPEG noise) is held at it, so the pixel stays a valid premultiplied one.
         for (int y = 0; y < image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x) {
                 const size_t i = static_cast<size_t>(y) * image.width() + x;
                 const int av = i < a.size() ? static_cast<uint8_t>(a[i]) : 255;
                 const QRgb p = line[x];
-                line[x] = qPremultiply(qRgba(qRed(p), qGreen(p), qBlue(p), av));
+                line[x] = qRgba(std::min(qRed(p), av), std::min(qGreen(p), av),
+                                std::min(qBlue(p), av), av);
             }
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the movie reader makes of a Flash movie: the header, a dictionary of characters (shapes,
-// bitmaps, sprites) and the display-list tags of every frame. Everything is in twips (1/20 px)
-// as the file has it; the player maps the stage to pixels.
+// shape tweens, buttons, static text, fonts, bitmaps, sprites) and the display-list tags of every
+// frame. Everything is in twips (1/20 px) as the file has it; the player maps the stage to pixels.
 #include <QBrush>
 #include <QColor>
 #include <QImage>
@@ -119,6 +119,57 @@ struct Shape {
     std::vector<ShapeLayer> Layers;
 };
 
+// A shape tween: its styles and edges at the start and at the end ([0] and [1]); a placement's
+// ratio (0 to 65535) says how far between them it is drawn. Edges pair up in order.
+struct MorphEdge {
+    QPoint From[2], Control[2], To[2]; // twips; a straight edge has its control at the middle
+    bool Curved = false;
+    uint32_t Fill0 = 0, Fill1 = 0, Line = 0;
+};
+struct MorphShape {
+    TwipRect Bounds[2];
+    std::vector<FillStyle> Fills[2];
+    std::vector<LineStyle> Lines[2];
+    std::vector<MorphEdge> Edges;
+};
+
+// A button: the characters of its states, each with its own depth, matrix and colours, and the
+// actions its pointer events run.
+struct ButtonRecord {
+    enum StateBits : uint8_t { Up = 1, Over = 2, Down = 4, Hit = 8 };
+    uint8_t States = 0;
+    uint16_t Character = 0;
+    uint16_t Depth = 0;
+    QTransform Matrix;
+    ColorTransform CxForm;
+};
+// The pointer's transitions a button reacts to, as the condition bits of DefineButton2.
+enum ButtonEvent : uint16_t {
+    RollOver = 0x0001, // idle to over
+    RollOut = 0x0002,  // over to idle
+    Press = 0x0004,    // over to down
+    Release = 0x0008,  // down to over: a click
+    DragOut = 0x0010,  // down, pointer leaves
+    DragOver = 0x0020, // down, pointer comes back
+    ReleaseOutside = 0x0040,
+};
+struct ButtonAction {
+    uint16_t Conditions = 0;
+    std::vector<Action> Actions;
+};
+struct Button {
+    std::vector<ButtonRecord> Records; // by depth
+    std::vector<ButtonAction> Actions;
+};
+
+// An embedded font: its glyph outlines, in units of which EmUnits make the font's height
+// (1024 for DefineFont and DefineFont2, 20480 for DefineFont3). Static text is turned into
+// shapes when it is read, so a font is never drawn itself.
+struct Font {
+    std::vector<QPainterPath> Glyphs;
+    double EmUnits = 1024;
+};
+
 struct Bitmap {
     QImage Image; // ARGB32 premultiplied
 };
@@ -127,7 +178,7 @@ struct Sprite {
     movie::Timeline Timeline;
 };
 
-using Character = std::variant<Shape, Bitmap, Sprite>;
+using Character = std::variant<Shape, Bitmap, Sprite, MorphShape, Button, Font>;
 
 struct Movie {
     char Compression = 'F'; // 'F' plain, 'C' zlib, 'Z' LZMA

@@ -20,22 +20,36 @@ enum Tag : int {
     kDefineBits = 6,
     kJpegTables = 8,
     kSetBackgroundColor = 9,
+    kDefineButton = 7,
+    kDefineFont = 10,
+    kDefineText = 11,
+    kDefineFontInfo = 13,
     kDoAction = 12,
     kDefineBitsLossless = 20,
     kDefineBitsJpeg2 = 21,
     kDefineShape2 = 22,
+    kDefineButtonCxform = 23,
     kPlaceObject2 = 26,
     kRemoveObject2 = 28,
     kDefineShape3 = 32,
+    kDefineText2 = 33,
+    kDefineButton2 = 34,
     kDefineBitsJpeg3 = 35,
     kDefineBitsLossless2 = 36,
     kDefineSprite = 39,
     kFrameLabel = 43,
+    kDefineMorphShape = 46,
+    kDefineFont2 = 48,
+    kDefineFontInfo2 = 62,
     kFileAttributes = 69,
     kPlaceObject3 = 70,
     kDoAbc = 72,
+    kDefineFontAlignZones = 73,
+    kDefineFont3 = 75,
     kDoAbc2 = 82,
     kDefineShape4 = 83,
+    kDefineMorphShape2 = 84,
+    kDefineFontName = 88,
 };
 
 std::string Lower(std::string s) {
@@ -146,8 +160,9 @@ class Reader {
         }
     }
 
-    void ReadActions(std::string_view body, Frame& frame) {
-        SwfStream in(body);
+    // An action list up to its end action; actions the player does not know are counted.
+    std::vector<Action> ReadActions(SwfStream& in) {
+        std::vector<Action> actions;
         while (in.Ok() && !in.AtEnd()) {
             const int code = in.U8();
             if (code == 0) break;
@@ -181,8 +196,157 @@ class Reader {
                 ++m_.SkippedActions[code];
                 continue;
             }
-            if (args.Ok()) frame.Actions.push_back(std::move(a));
+            if (args.Ok()) actions.push_back(std::move(a));
         }
+        return actions;
+    }
+
+    void ReadActions(std::string_view body, Frame& frame) {
+        SwfStream in(body);
+        for (Action& a : ReadActions(in))
+            frame.Actions.push_back(std::move(a));
+    }
+
+    // DefineFont, DefineFont2 and DefineFont3, after the font id: the glyph outlines. Names,
+    // codes and layout are not needed to draw static text.
+    static Font ReadFont(std::string_view body, int code) {
+        SwfStream in(body);
+        in.U16(); // the id, read by the caller
+        Font font;
+        font.EmUnits = code == kDefineFont3 ? 20480 : 1024;
+        size_t glyphs = 0;
+        bool wide = false;
+        if (code != kDefineFont) {
+            const uint8_t flags = in.U8();
+            wide = flags & 0x08;
+            in.U8(); // language
+            in.Bytes(in.U8());
+            glyphs = in.U16();
+        }
+        // Offsets count from the start of the offset table; DefineFont's first one says how
+        // many there are.
+        const std::string_view table = in.Rest();
+        SwfStream offsets(table);
+        const size_t width = wide ? 4 : 2;
+        if (code == kDefineFont) glyphs = offsets.U16() / 2;
+        SwfStream all(table);
+        std::vector<size_t> at;
+        for (size_t i = 0; i < glyphs && all.Ok(); ++i)
+            at.push_back(wide ? all.U32() : all.U16());
+        const size_t end = code == kDefineFont ? table.size() : (wide ? all.U32() : all.U16());
+        if (!all.Ok()) return font;
+        for (size_t i = 0; i < at.size(); ++i) {
+            const size_t from = std::max(at[i], at.size() * width);
+            const size_t to = std::min(i + 1 < at.size() ? at[i + 1] : end, table.size());
+            SwfStream glyph(from < to ? table.substr(from, to - from) : std::string_view());
+            font.Glyphs.push_back(from < to ? ReadGlyph(glyph) : QPainterPath());
+        }
+        return font;
+    }
+
+    // DefineText (version 1) and DefineText2, after the character id: the glyphs of its records
+    // as a shape, one fill per colour.
+    Shape ReadText(SwfStream& in, int version) {
+        Shape shape;
+        shape.Bounds = in.Rect();
+        const QTransform matrix = in.Matrix();
+        const int glyphBits = in.U8(), advanceBits = in.U8();
+        ShapeLayer layer;
+        const Font* font = nullptr;
+        double height = 0, x = 0, y = 0;
+        QColor colour(Qt::black);
+        std::map<QRgb, size_t> fills;
+        while (in.Ok()) {
+            const uint8_t flags = in.U8();
+            if (flags == 0) break;
+            if (flags & 0x08) {
+                const Character* c = m_.Find(in.U16());
+                font = c ? std::get_if<Font>(c) : nullptr;
+            }
+            if (flags & 0x04) colour = version == 2 ? in.Rgba() : in.Rgb();
+            if (flags & 0x01) x = in.S16();
+            if (flags & 0x02) y = in.S16();
+            if (flags & 0x08) height = in.U16();
+            const int count = in.U8();
+            auto [fill, added] = fills.emplace(colour.rgba(), layer.Fills.size());
+            if (added) {
+                FillStyle f;
+                f.Color = colour;
+                layer.Fills.push_back(f);
+                layer.FillPaths.emplace_back().setFillRule(Qt::OddEvenFill);
+            }
+            for (int i = 0; i < count && in.Ok(); ++i) {
+                const uint32_t index = in.UB(glyphBits);
+                const int32_t advance = in.SB(advanceBits);
+                if (font && index < font->Glyphs.size()) {
+                    // Glyphs are copied into the text's outline: a hostile movie could repeat a
+                    // large glyph endlessly, so all text together has a bound.
+                    const size_t cost = static_cast<size_t>(font->Glyphs[index].elementCount()) + 1;
+                    if (cost > textElementBudget_) {
+                        Problem("more static text than allowed");
+                        break;
+                    }
+                    textElementBudget_ -= cost;
+                    const double scale = height / font->EmUnits;
+                    QTransform at(scale, 0, 0, scale, x, y);
+                    layer.FillPaths[fill->second].addPath((at * matrix).map(font->Glyphs[index]));
+                }
+                x += advance;
+            }
+            in.Align();
+        }
+        shape.Layers.push_back(std::move(layer));
+        return shape;
+    }
+
+    // DefineButton (version 1) and DefineButton2, after the character id.
+    Button ReadButton(SwfStream& in, int version) {
+        Button b;
+        size_t actionsAt = 0;
+        if (version == 2) {
+            in.U8(); // menu tracking: the pointer is followed the same way
+            const uint16_t offset = in.U16();
+            actionsAt = offset ? in.Pos() + offset - 2 : 0;
+        }
+        while (in.Ok()) {
+            const uint8_t flags = in.U8();
+            if (flags == 0) break;
+            ButtonRecord r;
+            r.States = flags & 0x0F;
+            r.Character = in.U16();
+            r.Depth = in.U16();
+            r.Matrix = in.Matrix();
+            if (version == 2) r.CxForm = in.CxForm(true);
+            // Filters and blend modes (Flash 8) are not drawn; a filter list cannot be skipped
+            // without reading it, so the records end there.
+            if (flags & 0x10) {
+                if (in.Ok()) b.Records.push_back(r);
+                break;
+            }
+            if (flags & 0x20) in.U8();
+            if (in.Ok()) b.Records.push_back(r);
+        }
+        std::stable_sort(
+            b.Records.begin(), b.Records.end(),
+            [](const ButtonRecord& x, const ButtonRecord& y) { return x.Depth < y.Depth; });
+        if (version == 1) {
+            b.Actions.push_back({ButtonEvent::Release, ReadActions(in)});
+            return b;
+        }
+        if (actionsAt == 0) return b;
+        // Condition actions: each says its size (0 for the last), its conditions, its actions.
+        while (in.Ok() && in.Pos() < actionsAt)
+            in.U8();
+        for (int n = 0; n < 256 && in.Ok() && !in.AtEnd(); ++n) {
+            const uint16_t size = in.U16();
+            const uint16_t conditions = in.U16();
+            const std::string_view body =
+                in.Bytes(size ? std::max<size_t>(size, 4) - 4 : in.Remaining());
+            SwfStream actions(body);
+            if (in.Ok()) b.Actions.push_back({conditions, ReadActions(actions)});
+            if (size == 0) break;
+        }
+        return b;
     }
 
     // True when the tag is a definition the player uses.
@@ -212,6 +376,50 @@ class Reader {
                                 : code == kDefineShape3 ? 3
                                                         : 4;
             Define(id, Character(ReadShape(in, version)));
+            return true;
+        }
+        case kDefineButton:
+        case kDefineButton2: {
+            const uint16_t id = in.U16();
+            Define(id, Character(ReadButton(in, code == kDefineButton ? 1 : 2)));
+            return true;
+        }
+        case kDefineButtonCxform: {
+            // One colour transform for every character of a button of the first kind.
+            const uint16_t id = in.U16();
+            const ColorTransform cx = in.CxForm(false);
+            auto it = m_.Dictionary.find(id);
+            const Button* b =
+                it != m_.Dictionary.end() ? std::get_if<Button>(it->second.get()) : nullptr;
+            if (!b || !in.Ok()) return false;
+            Button changed = *b;
+            for (ButtonRecord& r : changed.Records)
+                r.CxForm = cx;
+            it->second = std::make_shared<const Character>(std::move(changed));
+            return true;
+        }
+        case kDefineFont:
+        case kDefineFont2:
+        case kDefineFont3: {
+            const uint16_t id = in.U16();
+            Define(id, Character(ReadFont(body, code)));
+            return true;
+        }
+        case kDefineFontInfo:
+        case kDefineFontInfo2:
+        case kDefineFontAlignZones:
+        case kDefineFontName:
+            return true; // names, codes and hinting: static text draws without them
+        case kDefineText:
+        case kDefineText2: {
+            const uint16_t id = in.U16();
+            Define(id, Character(ReadText(in, code == kDefineText ? 1 : 2)));
+            return true;
+        }
+        case kDefineMorphShape:
+        case kDefineMorphShape2: {
+            const uint16_t id = in.U16();
+            Define(id, Character(ReadMorphShape(in, code == kDefineMorphShape ? 1 : 2)));
             return true;
         }
         case kDefineBits:
@@ -256,6 +464,7 @@ class Reader {
     Movie& m_;
     const Limits& limits_;
     uint64_t pixelBudget_;
+    size_t textElementBudget_ = size_t{2} << 20; // outline points of all static text together
     std::string jpegTables_;
 };
 

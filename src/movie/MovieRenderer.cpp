@@ -1,6 +1,7 @@
 #include "movie/MovieRenderer.h"
 
 #include "movie/Playhead.h"
+#include "movie/ShapeReader.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -12,6 +13,7 @@ namespace {
 constexpr int kKeyframeEvery = 32;
 constexpr size_t kMaxKeyframeEntries = 200000; // instances kept in cached keyframes
 constexpr size_t kMaxSpriteLists = 256;
+constexpr size_t kMaxTweenShapes = 256;
 // Instances drawn per frame at most: sprites placing sprites could otherwise multiply.
 constexpr int kMaxDrawsPerFrame = 50000;
 constexpr double kGradientHalf = 16384; // the gradient square, in its own units
@@ -27,17 +29,21 @@ QBrush GradientBrush(const FillStyle& f, const ColorTransform& cx) {
     QGradient::Spread spread = f.Grad.Spread == 1   ? QGradient::ReflectSpread
                                : f.Grad.Spread == 2 ? QGradient::RepeatSpread
                                                     : QGradient::PadSpread;
+    // Colours are interpolated channel by channel as written, not premultiplied: a fade to a
+    // transparent colour of another hue keeps its tint on the way.
+    auto finish = [&](QGradient& g) {
+        g.setStops(Transformed(f.Grad.Stops, cx));
+        g.setSpread(spread);
+        g.setInterpolationMode(QGradient::ComponentInterpolation);
+        return QBrush(g);
+    };
     QBrush brush;
     if (f.Type == FillStyle::Linear) {
         QLinearGradient g(-kGradientHalf, 0, kGradientHalf, 0);
-        g.setStops(Transformed(f.Grad.Stops, cx));
-        g.setSpread(spread);
-        brush = QBrush(g);
+        brush = finish(g);
     } else {
         QRadialGradient g(QPointF(0, 0), kGradientHalf, QPointF(f.Grad.Focal * kGradientHalf, 0));
-        g.setStops(Transformed(f.Grad.Stops, cx));
-        g.setSpread(spread);
-        brush = QBrush(g);
+        brush = finish(g);
     }
     brush.setTransform(f.Matrix);
     return brush;
@@ -64,8 +70,10 @@ void MovieRenderer::Apply(DisplayList& list, const Frame& frame, int index) {
         if (place.Move) {
             if (it == list.end()) continue; // nothing to modify
         } else {
-            if (!place.Character) continue; // a new placement needs its character
-            it = list.insert_or_assign(place.Depth, Instance{}).first;
+            // A new placement needs its character and a free depth: placing onto an occupied
+            // depth leaves the object there as it was.
+            if (!place.Character || it != list.end()) continue;
+            it = list.emplace(place.Depth, Instance{}).first;
             it->second.PlacedFrame = index;
         }
         Instance& inst = it->second;
@@ -76,6 +84,7 @@ void MovieRenderer::Apply(DisplayList& list, const Frame& frame, int index) {
         if (place.Matrix) inst.Matrix = *place.Matrix;
         if (place.CxForm) inst.CxForm = *place.CxForm;
         if (place.ClipDepth) inst.ClipDepth = *place.ClipDepth;
+        if (place.Ratio) inst.Ratio = *place.Ratio;
     }
 }
 
@@ -138,18 +147,59 @@ void MovieRenderer::Draw(QPainter& p, int frame, int64_t restTicks) {
     p.restore();
 }
 
-void MovieRenderer::DrawInto(QPainter& p, const QRectF& box, int frame, int64_t restTicks) {
+QTransform MovieRenderer::StageToBox(const QRectF& box) const {
     const TwipRect& stage = movie_->Stage;
-    if (stage.Width() <= 0 || stage.Height() <= 0 || box.isEmpty()) return;
+    if (stage.Width() <= 0 || stage.Height() <= 0 || box.isEmpty())
+        return QTransform(0, 0, 0, 0, 0, 0);
     const double scale = std::min(box.width() / stage.Width(), box.height() / stage.Height());
     const double w = stage.Width() * scale, h = stage.Height() * scale;
+    QTransform t;
+    t.translate(box.x() + (box.width() - w) / 2, box.y() + (box.height() - h) / 2);
+    t.scale(scale, scale);
+    t.translate(-stage.XMin, -stage.YMin);
+    return t;
+}
+
+void MovieRenderer::DrawInto(QPainter& p, const QRectF& box, int frame, int64_t restTicks) {
+    const QTransform toBox = StageToBox(box);
+    if (!toBox.isInvertible()) return;
     p.save();
     p.setClipRect(box, Qt::IntersectClip);
-    p.translate(box.x() + (box.width() - w) / 2, box.y() + (box.height() - h) / 2);
-    p.scale(scale, scale);
-    p.translate(-stage.XMin, -stage.YMin);
+    p.setWorldTransform(toBox, true);
     Draw(p, frame, restTicks);
     p.restore();
+}
+
+void MovieRenderer::SetButtonState(uint16_t depth, uint8_t state) {
+    if (state == ButtonRecord::Up)
+        buttonStates_.erase(depth);
+    else
+        buttonStates_[depth] = state;
+}
+
+const Button* MovieRenderer::ButtonOf(int frame, int depth) {
+    const DisplayList& list = ListAt(frame);
+    const auto it = depth >= 0 ? list.find(static_cast<uint16_t>(depth)) : list.end();
+    const Character* c = it != list.end() ? movie_->Find(it->second.Character) : nullptr;
+    return c ? std::get_if<Button>(c) : nullptr;
+}
+
+int MovieRenderer::ButtonAt(int frame, QPointF point) {
+    const DisplayList list = ListAt(frame);
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const Instance& inst = it->second;
+        const Character* c = movie_->Find(inst.Character);
+        const auto* button = c ? std::get_if<Button>(c) : nullptr;
+        if (!button || inst.ClipDepth > 0 || !inst.Matrix.isInvertible()) continue;
+        const QPointF local = inst.Matrix.inverted().map(point);
+        for (const ButtonRecord& r : button->Records) {
+            if (!(r.States & ButtonRecord::Hit)) continue;
+            drawBudget_ = kMaxDrawsPerFrame;
+            const Instance part{r.Character, r.Matrix, r.CxForm, 0, 0, frame};
+            if (ClipPath(part, frame, 0, 1).contains(local)) return it->first;
+        }
+    }
+    return -1;
 }
 
 void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx,
@@ -168,21 +218,23 @@ void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTr
             clips.push_back(inst.ClipDepth);
             continue;
         }
-        DrawInstance(p, inst, cx, listFrame, rest, nesting);
+        const auto state = nesting == 0 ? buttonStates_.find(depth) : buttonStates_.end();
+        DrawInstance(p, inst, cx, listFrame, rest, nesting,
+                     state != buttonStates_.end() ? state->second : ButtonRecord::Up);
     }
     for (size_t i = 0; i < clips.size(); ++i)
         p.restore();
 }
 
 void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx,
-                                 int listFrame, int64_t rest, int nesting) {
+                                 int listFrame, int64_t rest, int nesting, uint8_t buttonState) {
     if (--drawBudget_ < 0) return;
     const Character* c = movie_->Find(inst.Character);
     if (!c) return;
     const ColorTransform effective = cx.After(inst.CxForm);
     p.save();
     p.setWorldTransform(inst.Matrix, true);
-    if (const auto* shape = std::get_if<Shape>(c)) {
+    if (const Shape* shape = ShapeOf(*c, inst)) {
         DrawShape(p, *shape, effective);
     } else if (std::holds_alternative<Bitmap>(*c)) {
         p.scale(20, 20); // a placed bitmap is one twip-scaled pixel per pixel
@@ -194,6 +246,14 @@ void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorT
             const Advanced a = Advance(tl, EnterFrame(tl, {0, true}), steps);
             const DisplayList list = SpriteListAt(inst.Character, tl, a.State.Frame);
             DrawList(p, list, effective, a.State.Frame, steps - a.TicksUsed, nesting + 1);
+        }
+    } else if (const auto* button = std::get_if<Button>(c);
+               button && nesting < limits_.MaxSpriteNesting) {
+        // The characters of the state shown, by their depth; sprites in them start as it shows.
+        for (const ButtonRecord& r : button->Records) {
+            if (!(r.States & buttonState)) continue;
+            const Instance part{r.Character, r.Matrix, r.CxForm, 0, 0, listFrame};
+            DrawInstance(p, part, effective, listFrame, rest, nesting + 1);
         }
     }
     p.restore();
@@ -247,12 +307,22 @@ void MovieRenderer::DrawShape(QPainter& p, const Shape& shape, const ColorTransf
     }
 }
 
+const Shape* MovieRenderer::ShapeOf(const Character& c, const Instance& inst) {
+    if (const auto* shape = std::get_if<Shape>(&c)) return shape;
+    const auto* morph = std::get_if<MorphShape>(&c);
+    if (!morph) return nullptr;
+    const auto key = std::make_pair(inst.Character, inst.Ratio);
+    if (auto it = tweens_.find(key); it != tweens_.end()) return &it->second;
+    if (tweens_.size() >= kMaxTweenShapes) tweens_.clear();
+    return &tweens_.emplace(key, MorphAt(*morph, inst.Ratio / 65535.0)).first->second;
+}
+
 QPainterPath MovieRenderer::ClipPath(const Instance& inst, int listFrame, int64_t rest,
                                      int nesting) {
     QPainterPath out;
     const Character* c = movie_->Find(inst.Character);
     if (!c || --drawBudget_ < 0) return out;
-    if (const auto* shape = std::get_if<Shape>(c)) {
+    if (const Shape* shape = ShapeOf(*c, inst)) {
         for (const ShapeLayer& layer : shape->Layers)
             for (const QPainterPath& path : layer.FillPaths)
                 out.addPath(path);

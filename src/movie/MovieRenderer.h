@@ -22,12 +22,24 @@ class MovieRenderer {
     void DrawInto(QPainter& painter, const QRectF& box, int frame, int64_t restTicks);
     // True when a sprite of the movie has a timeline of its own that moves.
     bool HasMovingSprites() const { return movingSprites_; }
+    // The stage's mapping into a box, as DrawInto draws it (twips to box units).
+    QTransform StageToBox(const QRectF& box) const;
+
+    // The look of the main timeline's buttons by depth (ButtonRecord::Up, Over or Down); those
+    // not set are up. Buttons inside sprites are always up.
+    void SetButtonState(uint16_t depth, uint8_t state);
+    // The depth of the main timeline's topmost button whose hit area holds the stage point
+    // (twips) at a frame, or -1.
+    int ButtonAt(int frame, QPointF stagePoint);
+    // The button placed at a depth of the main timeline at a frame, if any.
+    const Button* ButtonOf(int frame, int depth);
 
     struct Instance {
         uint16_t Character = 0;
         QTransform Matrix;
         ColorTransform CxForm;
         int ClipDepth = 0;
+        uint16_t Ratio = 0;  // how far a shape tween is, 0 to 65535
         int PlacedFrame = 0; // the frame of its timeline where it came
     };
     using DisplayList = std::map<uint16_t, Instance>;
@@ -40,8 +52,10 @@ class MovieRenderer {
     void DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx, int listFrame,
                   int64_t rest, int nesting);
     void DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx, int listFrame,
-                      int64_t rest, int nesting);
+                      int64_t rest, int nesting, uint8_t buttonState = ButtonRecord::Up);
     void DrawShape(QPainter& p, const Shape& shape, const ColorTransform& cx);
+    // The shape of a character drawn as a shape (a shape, or a tween at the instance's ratio).
+    const Shape* ShapeOf(const Character& c, const Instance& inst);
     QPainterPath ClipPath(const Instance& inst, int listFrame, int64_t rest, int nesting);
     QImage Transformed(uint16_t bitmapId, const ColorTransform& cx);
 
@@ -53,6 +67,8 @@ class MovieRenderer {
     std::map<int, DisplayList> keyframes_;
     size_t keyframeEntries_ = 0;
     std::map<std::pair<uint16_t, int>, DisplayList> spriteLists_;
+    std::map<std::pair<uint16_t, uint16_t>, Shape> tweens_; // by character and ratio
+    std::map<uint16_t, uint8_t> buttonStates_;
     int drawBudget_ = 0;
 };
 

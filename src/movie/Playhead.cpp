@@ -7,38 +7,60 @@ namespace {
 constexpr int kMaxJumps = 8;
 }
 
-PlayState EnterFrame(const Timeline& timeline, PlayState s) {
+namespace {
+
+// Runs a list of actions on the state; the frame they jump to, or -1.
+int Run(const Timeline& timeline, const std::vector<Action>& actions, PlayState& s) {
     const int count = timeline.FrameCount();
-    for (int jump = 0; jump < kMaxJumps && s.Frame >= 0 && s.Frame < count; ++jump) {
-        int target = -1;
-        for (const Action& a : timeline.Frames[s.Frame].Actions) {
-            switch (a.Kind) {
-            case ActionKind::Play:
-                s.Playing = true;
-                break;
-            case ActionKind::Stop:
-                s.Playing = false;
-                break;
-            case ActionKind::NextFrame:
-                target = std::min(s.Frame + 1, count - 1);
-                s.Playing = false;
-                break;
-            case ActionKind::PreviousFrame:
-                target = std::max(s.Frame - 1, 0);
-                s.Playing = false;
-                break;
-            case ActionKind::GotoFrame:
-                target = std::clamp(a.Frame, 0, count - 1);
-                break;
-            case ActionKind::GotoLabel:
-                if (const int f = timeline.FrameOfLabel(a.Label); f >= 0) target = f;
-                break;
-            }
+    int target = -1;
+    for (const Action& a : actions) {
+        switch (a.Kind) {
+        case ActionKind::Play:
+            s.Playing = true;
+            break;
+        case ActionKind::Stop:
+            s.Playing = false;
+            break;
+        case ActionKind::NextFrame:
+            target = std::min(s.Frame + 1, count - 1);
+            s.Playing = false;
+            break;
+        case ActionKind::PreviousFrame:
+            target = std::max(s.Frame - 1, 0);
+            s.Playing = false;
+            break;
+        case ActionKind::GotoFrame:
+            target = std::clamp(a.Frame, 0, count - 1);
+            break;
+        case ActionKind::GotoLabel:
+            if (const int f = timeline.FrameOfLabel(a.Label); f >= 0) target = f;
+            break;
         }
-        if (target < 0 || target == s.Frame) break;
+    }
+    return target;
+}
+
+// Follows a jump and the jumps of the frames entered, a bounded chain: the last frame reached
+// is entered without running its actions.
+PlayState Follow(const Timeline& timeline, PlayState s, int target) {
+    for (int jump = 1; target >= 0 && target != s.Frame; ++jump) {
         s.Frame = target;
+        if (jump >= kMaxJumps) break;
+        target = Run(timeline, timeline.Frames[s.Frame].Actions, s);
     }
     return s;
+}
+
+} // namespace
+
+PlayState EnterFrame(const Timeline& timeline, PlayState s) {
+    if (s.Frame < 0 || s.Frame >= timeline.FrameCount()) return s;
+    return Follow(timeline, s, Run(timeline, timeline.Frames[s.Frame].Actions, s));
+}
+
+PlayState RunActions(const Timeline& timeline, const std::vector<Action>& actions, PlayState s) {
+    if (timeline.FrameCount() == 0) return s;
+    return Follow(timeline, s, Run(timeline, actions, s));
 }
 
 Advanced Advance(const Timeline& timeline, PlayState s, int64_t ticks) {

@@ -17,6 +17,9 @@ struct PlayState {
 // Runs the actions of the frame just entered, and of the frames they jump to (a bounded chain,
 // so frames that jump to each other cannot hang the player).
 PlayState EnterFrame(const Timeline& timeline, PlayState state);
+// Runs actions from outside the timeline (a button's) on its state, entering the frame they
+// jump to as EnterFrame does.
+PlayState RunActions(const Timeline& timeline, const std::vector<Action>& actions, PlayState state);
 
 struct Advanced {
     PlayState State;

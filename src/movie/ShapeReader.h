@@ -16,4 +16,14 @@ Shape ReadShape(SwfStream& in, int version);
 std::vector<FillStyle> ReadFillStyles(SwfStream& in, int version);
 std::vector<LineStyle> ReadLineStyles(SwfStream& in, int version);
 
+// DefineMorphShape (version 1) and DefineMorphShape2 (2), after the character id. Edges past
+// the shorter of the start and end edge lists are left out.
+MorphShape ReadMorphShape(SwfStream& in, int version);
+// The tween drawn at t (0 the start, 1 the end): every point, colour, width and gradient
+// interpolated in a straight line.
+Shape MorphAt(const MorphShape& morph, double t);
+
+// A glyph's outline: a shape without style arrays whose edges bound fill 1.
+QPainterPath ReadGlyph(SwfStream& in);
+
 } // namespace movie

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,7 @@ void TFlashPlayer::SetMovie(const std::string& path) {
     if (bytes) data_ = movie::ReadMovie(*bytes, limits);
     if (data_) renderer_ = std::make_unique<movie::MovieRenderer>(data_, limits);
     drawnFrame_ = -1;
+    hover_ = pressed_ = -1;
     Restart(0, false);
 }
 
@@ -123,6 +125,92 @@ void TFlashPlayer::PaintBackground(QPainter& painter) {
         painter.drawImage(0, 0, frameImage_);
     else
         painter.drawImage(QRectF(0, 0, Width, Height), frameImage_);
+}
+
+int TFlashPlayer::ButtonUnder(int x, int y) {
+    if (!renderer_) return -1;
+    const QTransform toControl = renderer_->StageToBox(QRectF(0, 0, Width, Height));
+    if (!toControl.isInvertible()) return -1;
+    const QPointF stage = toControl.inverted().map(QPointF(x + 0.5, y + 0.5));
+    return renderer_->ButtonAt(StateNow().Frame, stage);
+}
+
+void TFlashPlayer::SetLook(int depth, uint8_t state) {
+    if (!renderer_ || depth < 0) return;
+    renderer_->SetButtonState(static_cast<uint16_t>(depth), state);
+    drawnFrame_ = -1;
+    Invalidate();
+}
+
+void TFlashPlayer::Fire(int depth, uint16_t event) {
+    const Now now = StateNow();
+    const movie::Button* button = renderer_ ? renderer_->ButtonOf(now.Frame, depth) : nullptr;
+    if (!button) return;
+    std::vector<movie::Action> actions;
+    for (const movie::ButtonAction& a : button->Actions)
+        if (a.Conditions & event) actions.insert(actions.end(), a.Actions.begin(), a.Actions.end());
+    if (actions.empty()) return;
+    const movie::PlayState s = movie::RunActions(data_->Main, actions, {now.Frame, now.Playing});
+    if (s.Frame != now.Frame || s.Playing != now.Playing) Restart(s.Frame, s.Playing);
+}
+
+void TFlashPlayer::Hover(int depth) {
+    if (depth == hover_) return;
+    const int before = std::exchange(hover_, depth);
+    if (before >= 0) {
+        SetLook(before, movie::ButtonRecord::Up);
+        Fire(before, movie::RollOut);
+    }
+    if (depth >= 0) {
+        SetLook(depth, movie::ButtonRecord::Over);
+        Fire(depth, movie::RollOver);
+    }
+}
+
+void TFlashPlayer::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == TMouseButton::mbLeft && pressed_ < 0) {
+        Hover(ButtonUnder(x, y));
+        if (hover_ >= 0) {
+            pressed_ = hover_;
+            pressedInside_ = true;
+            SetLook(pressed_, movie::ButtonRecord::Down);
+            Fire(pressed_, movie::Press);
+        }
+    }
+    TWinControl::MouseDown(button, shift, x, y);
+}
+
+void TFlashPlayer::MouseMove(TShiftState shift, int x, int y) {
+    const int over = ButtonUnder(x, y);
+    if (pressed_ < 0) {
+        Hover(over);
+    } else if ((over == pressed_) != pressedInside_) {
+        pressedInside_ = over == pressed_;
+        SetLook(pressed_, pressedInside_ ? movie::ButtonRecord::Down : movie::ButtonRecord::Over);
+        Fire(pressed_, pressedInside_ ? movie::DragOver : movie::DragOut);
+    }
+    TWinControl::MouseMove(shift, x, y);
+}
+
+void TFlashPlayer::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == TMouseButton::mbLeft && pressed_ >= 0) {
+        const int released = std::exchange(pressed_, -1);
+        if (ButtonUnder(x, y) == released) {
+            SetLook(released, movie::ButtonRecord::Over);
+            Fire(released, movie::Release);
+        } else {
+            SetLook(released, movie::ButtonRecord::Up);
+            hover_ = -1;
+            Fire(released, movie::ReleaseOutside);
+            Hover(ButtonUnder(x, y));
+        }
+    }
+    TWinControl::MouseUp(button, shift, x, y);
+}
+
+void TFlashPlayer::MouseLeave() {
+    if (pressed_ < 0) Hover(-1);
+    TWinControl::MouseLeave();
 }
 
 void TFlashPlayer::Describe(QJsonObject& out) const {

@@ -46,6 +46,12 @@ class TFlashPlayer : public TWinControl {
 
     // The movie's frame, drawn only when it differs from the one drawn last.
     void PaintBackground(QPainter& painter) override;
+    // The pointer drives the movie's buttons where the movie shows them (the handlers of the
+    // control run as well): over, pressed and released, with their actions.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseLeave() override;
     bool IsAnimating() const override;
     void Describe(QJsonObject& out) const override;
     const char* KindName() const override { return "flash"; }
@@ -59,6 +65,13 @@ class TFlashPlayer : public TWinControl {
     Now StateNow() const;
     int64_t TicksSince(int64_t ms) const;
     void Restart(int frame, bool playing);
+    // The depth of the movie's button under a point of the control, or -1.
+    int ButtonUnder(int x, int y);
+    // The pointer is over the button at a depth (-1 none) with no button pressed.
+    void Hover(int depth);
+    void SetLook(int depth, uint8_t state);
+    // Runs the actions of the button at a depth that answer the event, on the main timeline.
+    void Fire(int depth, uint16_t event);
 
     std::string movie_;
     std::shared_ptr<const movie::Movie> data_;
@@ -70,6 +83,9 @@ class TFlashPlayer : public TWinControl {
     mutable int64_t memoTicks_ = 0;
     mutable Now memo_;
     mutable int64_t stoppedAtTick_ = 0; // when a stop action ended playback
+    int hover_ = -1;                    // the button the pointer is over, by depth
+    int pressed_ = -1;                  // the button pressed and not yet released
+    bool pressedInside_ = false;
     // The frame drawn last and what it was drawn for.
     QImage frameImage_;
     int drawnFrame_ = -1;

@@ -2,10 +2,10 @@
 
 #include "check/ElementRules.h"
 #include "exercises/ExerciseTable.h"
-#include "movie/SwfBuilder.h"
 #include "page/BuildPage.h"
 #include "support/FixtureFiles.h"
 #include "support/PlayerRun.h"
+#include "swf-writer/SwfBuilder.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,8 +1,8 @@
 // A movie on a page: frames shown through the driver's screenshots as the clock moves, the
 // Flash commands jumping in it, and the movie report of the command line.
-#include "movie/SwfBuilder.h"
 #include "support/FixtureFiles.h"
 #include "support/PlayerRun.h"
+#include "swf-writer/SwfBuilder.h"
 
 #include <QImage>
 #include <QProcess>
@@ -80,4 +80,39 @@ TEST(Movies, TheMovieReportNamesWhatThePlayerSkips) {
     EXPECT_TRUE(out.contains("stage: 100 x 50 px")) << out.toStdString();
     EXPECT_TRUE(out.contains("frames: 9")) << out.toStdString();
     EXPECT_TRUE(out.contains("DefineShape3")) << out.toStdString();
+}
+
+TEST(Movies, APointerClickOnAMovieButtonRunsItsActionsAtAnyScale) {
+    // A 100 x 50 stage shown twice its size at 100,100: the button's square at stage 10 to 30
+    // lies at page 120 to 160. Released over it, it goes to frame 2 (the movie rests on frame 0).
+    movie::SwfBuilder b(100, 50, 10);
+    movie::ShapeWriter s;
+    QPainterPath square;
+    square.addRect(10, 10, 20, 20);
+    s.AddPath(square, s.AddSolidFill(Qt::red), 0);
+    const uint16_t shape = b.DefineShape(s);
+    b.Place(1, b.DefineButton({{movie::ButtonRecord::Up | movie::ButtonRecord::Hit, shape}},
+                              {{movie::Release, {{movie::ActionKind::GotoFrame, 2}}}}));
+    b.Actions({{movie::ActionKind::Stop}});
+    for (int f = 0; f < 3; ++f)
+        b.ShowFrame();
+    for (const char* scale : {"1", "2"}) {
+        SCOPED_TRACE(scale);
+        TitleFixture t;
+        t.Write("b.swf", b.Finish().toStdString(), true);
+        t.WriteDefinition("<page pagename=\"a\">\n"
+                          "<flash src=\"b.swf\" name=\"film\" pozice=\"100,100\" "
+                          "velikost=\"200,100\" frame=\"0\" play=\"no\">\n"
+                          "</page>\n");
+        const PlayerRun run = RunPlayer(t.Dir(),
+                                        "click 170 140\ndump {dir}/outside.json\n"
+                                        "click 140 140\ndump {dump}\n",
+                                        {"--scale", scale});
+        ASSERT_EQ(run.ExitCode, 0) << run.StdErr.toStdString();
+        const QJsonObject outside = ReadDumpFile(QString::fromStdString(t.Path("outside.json")));
+        EXPECT_EQ(DumpControlById(outside, "FlashPlayers[0]")["flash"].toObject()["frame"].toInt(),
+                  0);
+        EXPECT_EQ(DumpControlById(run.Dump, "FlashPlayers[0]")["flash"].toObject()["frame"].toInt(),
+                  2);
+    }
 }

@@ -2,7 +2,7 @@
 // Small movies written by the tests, and their frames drawn into pictures.
 #include "movie/MovieReader.h"
 #include "movie/MovieRenderer.h"
-#include "movie/SwfBuilder.h"
+#include "swf-writer/SwfBuilder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -32,11 +32,14 @@ inline QByteArray JpegOf(const QImage& image) {
     return bytes;
 }
 
-// A square path in pixels.
-inline QPainterPath Square(double x, double y, double size) {
+// A rectangle's path in pixels, and a square's.
+inline QPainterPath RectPath(const QRectF& r) {
     QPainterPath p;
-    p.addRect(x, y, size, size);
+    p.addRect(r);
     return p;
+}
+inline QPainterPath Square(double x, double y, double size) {
+    return RectPath(QRectF(x, y, size, size));
 }
 
 // Colours compared channel by channel within a tolerance (antialiasing, JPEG).

@@ -69,9 +69,7 @@ TEST(MovieRender, GradientsLinesAndCurves) {
     SwfBuilder b(120, 60, 12);
     ShapeWriter s;
     const QRectF box(0, 0, 100, 20);
-    QPainterPath bar;
-    bar.addRect(box);
-    s.AddPath(bar, s.AddGradientFill(false, box, {{0, kRed}, {1, kBlue}}), 0);
+    s.AddPath(RectPath(box), s.AddGradientFill(false, box, {{0, kRed}, {1, kBlue}}), 0);
     QPainterPath disc;
     disc.addEllipse(QPointF(20, 40), 15, 15);
     s.AddPath(disc, s.AddGradientFill(true, QRectF(5, 25, 30, 30), {{0, kGreen}, {1, kRed}}),
@@ -217,4 +215,120 @@ TEST(MovieRender, StageIsScaledIntoTheBoxKeepingItsAspect) {
     EXPECT_TRUE(Near(At(f, 50, 30), kRed));
     EXPECT_TRUE(Near(At(f, 99, 70), kRed));
     EXPECT_TRUE(Near(At(f, 50, 80), kClear));
+}
+
+// Readings the authoring tool's movies depend on, where an earlier reading drew them wrong.
+TEST(MovieRender, JpegAlphaColoursAreStoredPremultiplied) {
+    // Colours multiplied by an alpha of 200 out of 255, as the authoring tool writes them.
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 20, 20));
+    SwfBuilder b(8, 8, 12);
+    ShapeWriter s;
+    s.AddPath(Square(0, 0, 8),
+              s.AddBitmapFill(b.DefineJpeg(JpegOf(picture), QByteArray(64, char(200))), {}, false),
+              0);
+    b.Place(1, b.DefineShape(s));
+    b.ShowFrame();
+    EXPECT_TRUE(Near(At(RenderFrame(b.Finish(), 0), 4, 4), QColor(255, 25, 25, 200), 12));
+}
+
+TEST(MovieRender, PlacingOntoAnOccupiedDepthLeavesTheObject) {
+    SwfBuilder b(40, 20, 12);
+    const uint16_t red = SquareShape(b, kRed), blue = SquareShape(b, kBlue);
+    b.Place(1, red);
+    b.ShowFrame();
+    b.Place(1, blue, QTransform::fromTranslate(20, 0)); // the depth is taken: no effect
+    b.ShowFrame();
+    b.Remove(1);
+    b.Place(1, blue, QTransform::fromTranslate(20, 0)); // after a removal it is free
+    b.ShowFrame();
+    const QByteArray file = b.Finish();
+    for (int frame : {1, 2}) {
+        const QImage f = RenderFrame(file, frame);
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(Near(At(f, 10, 10), frame == 1 ? kRed : kClear));
+        EXPECT_TRUE(Near(At(f, 30, 10), frame == 1 ? kClear : kBlue));
+    }
+}
+
+TEST(MovieRender, GradientFadingToATransparentHueKeepsItsTint) {
+    SwfBuilder b(100, 10, 12);
+    ShapeWriter s;
+    const QRectF box(0, 0, 100, 10);
+    s.AddPath(RectPath(box),
+              s.AddGradientFill(false, box, {{0, kRed}, {1, QColor(30, 40, 220, 0)}}), 0);
+    b.Place(1, b.DefineShape(s));
+    b.ShowFrame();
+    // Halfway the colour lies halfway between the two as written, at half alpha.
+    EXPECT_TRUE(Near(At(RenderFrame(b.Finish(), 0), 50, 5), QColor(125, 35, 125, 128), 12));
+}
+
+TEST(MovieRender, ShapeTweensFollowThePlacementsRatio) {
+    SwfBuilder b(120, 60, 12);
+    // A red square that grows into a blue bar to the right (DefineMorphShape).
+    ShapeWriter start, end;
+    start.AddPath(Square(0, 0, 20), start.AddSolidFill(kRed), 0);
+    end.AddPath(RectPath(QRectF(60, 0, 60, 20)), end.AddSolidFill(kBlue), 0);
+    // A box whose gradient turns from red to green and whose outline thickens from 1 to 9 px
+    // (DefineMorphShape2).
+    const QRectF box(20, 35, 80, 20);
+    ShapeWriter from, to;
+    from.AddPath(RectPath(box), from.AddGradientFill(false, box, {{0, kRed}, {1, kRed}}),
+                 from.AddLineStyle(1, Qt::black));
+    to.AddPath(RectPath(box), to.AddGradientFill(false, box, {{0, kGreen}, {1, kGreen}}),
+               to.AddLineStyle(9, Qt::black));
+    b.Place(1, b.DefineMorphShape(start, end));
+    b.Place(2, b.DefineMorphShape(from, to, true));
+    b.ShowFrame();
+    for (double ratio : {0.5, 1.0}) {
+        b.Move(1, {}, std::nullopt, ratio);
+        b.Move(2, {}, std::nullopt, ratio);
+        b.ShowFrame();
+    }
+    const QByteArray file = b.Finish();
+
+    const QImage f0 = RenderFrame(file, 0);
+    EXPECT_TRUE(Near(At(f0, 10, 10), kRed));
+    EXPECT_TRUE(Near(At(f0, 70, 10), kClear));
+    EXPECT_TRUE(Near(At(f0, 60, 45), kRed));
+    EXPECT_TRUE(Near(At(f0, 60, 32), kClear));
+    const QImage f1 = RenderFrame(file, 1); // halfway: x from 30 to 70, colours between
+    EXPECT_TRUE(Near(At(f1, 20, 10), kClear));
+    EXPECT_TRUE(Near(At(f1, 50, 10), QColor(125, 35, 125)));
+    EXPECT_TRUE(Near(At(f1, 80, 10), kClear));
+    EXPECT_TRUE(Near(At(f1, 60, 45), QColor(120, 105, 45)));
+    const QImage f2 = RenderFrame(file, 2);
+    EXPECT_TRUE(Near(At(f2, 10, 10), kClear));
+    EXPECT_TRUE(Near(At(f2, 115, 10), kBlue));
+    EXPECT_TRUE(Near(At(f2, 60, 45), kGreen));
+    EXPECT_TRUE(Near(At(f2, 60, 32), Qt::black)); // the outline, 9 px wide now
+}
+
+TEST(MovieRender, StaticTextDrawsTheEmbeddedGlyphs) {
+    SwfBuilder b(120, 60, 12);
+    QFont font("DejaVu Sans");
+    // The font holds more glyphs than the text uses, in another order.
+    const uint16_t id = b.DefineFont(font, "xiIoH");
+    b.Place(1, b.DefineText(id, "Hoi", 40, kRed, QPointF(10, 45)));
+    b.ShowFrame();
+    const QImage f = RenderFrame(b.Finish(), 0);
+    // Qt's own outline of the same text: pixels well inside it are red, and nothing is drawn
+    // away from it.
+    font.setPixelSize(40);
+    QPainterPath expected;
+    expected.addText(10, 45, font, "Hoi");
+    int inside = 0, red = 0;
+    for (int y = 0; y < f.height(); ++y) {
+        for (int x = 0; x < f.width(); ++x) {
+            const QRectF around(x - 1, y - 1, 3, 3);
+            if (expected.contains(around)) {
+                ++inside;
+                red += Near(At(f, x, y), kRed, 16) ? 1 : 0;
+            } else if (!expected.intersects(around.adjusted(-2, -2, 2, 2))) {
+                EXPECT_TRUE(Near(At(f, x, y), kClear)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(inside, 50); // the strokes are about 5 px wide
+    EXPECT_GE(red, inside * 95 / 100);
 }

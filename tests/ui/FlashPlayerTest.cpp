@@ -1,7 +1,7 @@
 // The Flash host: frames advancing on the program's clock, stop actions, and the frame drawn.
-#include "movie/SwfBuilder.h"
 #include "support/FixtureFiles.h"
 #include "support/PlayerRun.h"
+#include "swf-writer/SwfBuilder.h"
 #include "ui/Clock.h"
 #include "ui/TFlashPlayer.h"
 
@@ -89,6 +89,79 @@ TEST(FlashPlayer, StopActionsHoldThePlayheadAndTheFrameIsDrawnScaled) {
     EXPECT_EQ(image.pixelColor(2 * 6 + 5, 30), QColor(Qt::red)); // frame 2: x = 6
     EXPECT_EQ(image.pixelColor(2, 30), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(20, 10), QColor(Qt::white));
+    TFlashPlayer::SetMovieLocator(
+        [](const std::string& path) -> std::optional<std::string> { return path; });
+}
+
+TEST(FlashPlayer, ButtonsFollowThePointerAndRunTheirActions) {
+    Clock::Instance().UseVirtual();
+    movie::SwfBuilder b(40, 40, 10);
+    auto square = [&b](QColor colour, double x, double size) {
+        movie::ShapeWriter s;
+        QPainterPath path;
+        path.addRect(x, 10, size, size);
+        s.AddPath(path, s.AddSolidFill(colour), 0);
+        return b.DefineShape(s);
+    };
+    using R = movie::ButtonRecord;
+    // A pushed button at x 10 to 20 (its hit area wider than it looks, to 25): red up, green
+    // over, blue down; released it goes to frame 2. A first-kind button at x 30 to 38, tinted
+    // blue by DefineButtonCxform, plays on release.
+    const uint16_t push =
+        b.DefineButton({{R::Up, square(Qt::red, 10, 10)},
+                        {R::Over, square(Qt::green, 10, 10)},
+                        {R::Down, square(Qt::blue, 10, 10)},
+                        {R::Hit, square(Qt::black, 10, 15), {}, std::nullopt, 2}},
+                       {{movie::Press, {}}, {movie::Release, {{movie::ActionKind::GotoFrame, 2}}}});
+    const uint16_t old =
+        b.DefineButton({{R::Up | R::Over | R::Down | R::Hit, square(Qt::red, 30, 8)}},
+                       {{movie::Release, {{movie::ActionKind::Play}}}}, false);
+    movie::ColorTransform blue;
+    blue.Mul[0] = blue.Mul[1] = blue.Mul[2] = 0;
+    blue.Add[2] = 255;
+    b.ButtonCxform(old, blue);
+    b.Place(1, push);
+    b.Place(2, old);
+    b.Actions({{movie::ActionKind::Stop}});
+    for (int f = 0; f < 4; ++f)
+        b.ShowFrame();
+    TitleFixture files;
+    files.Write("b.swf", b.Finish().toStdString(), true);
+    TFlashPlayer::SetMovieLocator([&files](const std::string& path) -> std::optional<std::string> {
+        return files.Path(path);
+    });
+    TFlashPlayer player;
+    player.SetMovie("b.swf");
+    player.SetBounds(0, 0, 80, 80); // the stage twice its size: the button lies at 20 to 40
+    auto colourAt = [&player](int x, int y) {
+        QImage image(80, 80, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        player.Paint(p);
+        return image.pixelColor(x, y);
+    };
+    EXPECT_EQ(colourAt(30, 30), QColor(Qt::red));
+    EXPECT_EQ(colourAt(70, 30), QColor(Qt::blue)); // the first kind, tinted
+    const TShiftState none{};
+    player.MouseMove(none, 45, 30); // over the hit area beyond the picture
+    EXPECT_EQ(colourAt(30, 30), QColor(Qt::green));
+    player.MouseDown(TMouseButton::mbLeft, none, 45, 30);
+    EXPECT_EQ(colourAt(30, 30), QColor(Qt::blue));
+    player.MouseMove(none, 5, 5); // dragged out while pressed: no action
+    player.MouseUp(TMouseButton::mbLeft, none, 5, 5);
+    EXPECT_EQ(colourAt(30, 30), QColor(Qt::red));
+    EXPECT_EQ(player.CurrentFrame(), 0);
+    player.MouseMove(none, 30, 30);
+    player.MouseDown(TMouseButton::mbLeft, none, 30, 30);
+    player.MouseUp(TMouseButton::mbLeft, none, 30, 30); // a click
+    EXPECT_EQ(player.CurrentFrame(), 2);
+    EXPECT_FALSE(player.Playing());
+    EXPECT_EQ(colourAt(30, 30), QColor(Qt::green));
+    player.MouseLeave();
+    EXPECT_EQ(colourAt(30, 30), QColor(Qt::red));
+    player.MouseDown(TMouseButton::mbLeft, none, 70, 30);
+    player.MouseUp(TMouseButton::mbLeft, none, 70, 30);
+    EXPECT_TRUE(player.Playing());
     TFlashPlayer::SetMovieLocator(
         [](const std::string& path) -> std::optional<std::string> { return path; });
 }

@@ -1,6 +1,6 @@
 #include "Films.h"
 
-#include "movie/SwfBuilder.h"
+#include "swf-writer/SwfBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,19 +148,25 @@ uint16_t Leaf(SwfBuilder& b) {
     return b.DefineShape(s);
 }
 
-uint16_t ChapterCard(SwfBuilder& b, const char* text) {
-    ShapeWriter s;
-    QPainterPath card;
-    card.addRoundedRect(QRectF(0, 0, 230, 44), 12, 12);
-    s.AddPath(card, s.AddSolidFill(QColor(255, 255, 255, 200)),
-              s.AddLineStyle(2, QColor(29, 78, 117)));
-    QFont font("DejaVu Sans");
-    font.setPixelSize(24);
-    font.setBold(true);
-    QPainterPath letters;
-    letters.addText(QPointF(16, 31), font, QString::fromUtf8(text));
-    s.AddPath(letters.simplified(), s.AddSolidFill(QColor(29, 78, 117)), 0);
-    return b.DefineShape(s);
+// A chapter's caption: a card with the chapter's name in static text of an embedded font, as a
+// button that lights up under the pointer and plays the film on when clicked.
+uint16_t ChapterCard(SwfBuilder& b, uint16_t font, const char* text) {
+    auto card = [&b](QColor fill) {
+        ShapeWriter s;
+        QPainterPath box;
+        box.addRoundedRect(QRectF(0, 0, 230, 44), 12, 12);
+        s.AddPath(box, s.AddSolidFill(fill), s.AddLineStyle(2, QColor(29, 78, 117)));
+        return b.DefineShape(s);
+    };
+    const uint16_t up = card(QColor(255, 255, 255, 200)), over = card(QColor(255, 244, 200, 230));
+    const uint16_t name =
+        b.DefineText(font, QString::fromUtf8(text), 24, QColor(29, 78, 117), QPointF(16, 31));
+    using movie::ButtonRecord;
+    return b.DefineButton({{ButtonRecord::Up, up},
+                           {ButtonRecord::Over | ButtonRecord::Down | ButtonRecord::Hit, over},
+                           {ButtonRecord::Up | ButtonRecord::Over | ButtonRecord::Down, name,
+                            QTransform(), std::nullopt, 2}},
+                          {{movie::Release, {{movie::ActionKind::Play}}}});
 }
 
 QByteArray RiverFilm() {
@@ -168,9 +174,16 @@ QByteArray RiverFilm() {
     b.Background(QColor(40, 90, 140));
     const uint16_t land = Landscape(b), sun = Sun(b), wave = WaveSprite(b);
     const uint16_t drop = Drop(b, QColor(60, 140, 220), 7), leaf = Leaf(b);
+    QString letters;
+    for (const Chapter& c : kChapters)
+        for (const QChar ch : QString::fromUtf8(c.text))
+            if (!letters.contains(ch)) letters += ch;
+    QFont face("DejaVu Sans");
+    face.setBold(true);
+    const uint16_t font = b.DefineFont(face, letters);
     uint16_t cards[std::size(kChapters)];
     for (size_t i = 0; i < std::size(kChapters); ++i)
-        cards[i] = ChapterCard(b, kChapters[i].text);
+        cards[i] = ChapterCard(b, font, kChapters[i].text);
 
     constexpr uint16_t kLand = 1, kSun = 2, kWaves = 10, kLeaf = 30, kDrop = 31, kCard = 40;
     constexpr int kWaveCount = 12;
@@ -203,6 +216,8 @@ QByteArray RiverFilm() {
         for (size_t i = 0; i < std::size(kChapters); ++i) {
             if (kChapters[i].frame != f) continue;
             b.Label(kChapters[i].label);
+            // A depth takes a new character only once the old one is removed.
+            if (i > 0) b.Remove(kCard);
             b.Place(kCard, cards[i], QTransform::fromTranslate(16, 300));
         }
         b.ShowFrame();
@@ -219,11 +234,15 @@ QByteArray FallingDrop() {
     water.AddPath(surface, water.AddSolidFill(QColor(40, 130, 200, 140)), 0);
     const uint16_t pool = b.DefineShape(water);
     const uint16_t drop = Drop(b, QColor(40, 130, 200), 10);
-    ShapeWriter ring;
+    // The ripple spreads and fades as a shape tween: a small bright ring into a wide faint one.
+    ShapeWriter small, wide;
     QPainterPath circle;
-    circle.addEllipse(QPointF(0, 0), 10, 3);
-    ring.AddPath(circle, 0, ring.AddLineStyle(1.5, QColor(255, 255, 255)));
-    const uint16_t ripple = b.DefineShape(ring);
+    circle.addEllipse(QPointF(60, 96), 10, 3);
+    small.AddPath(circle, 0, small.AddLineStyle(1.5, QColor(255, 255, 255)));
+    circle.clear();
+    circle.addEllipse(QPointF(60, 96), 55, 12);
+    wide.AddPath(circle, 0, wide.AddLineStyle(0.5, QColor(255, 255, 255, 0)));
+    const uint16_t ripple = b.DefineMorphShape(small, wide);
     b.Place(1, pool);
     for (int f = 0; f < 24; ++f) {
         if (f < 14) {
@@ -232,11 +251,7 @@ QByteArray FallingDrop() {
             f == 0 ? b.Place(2, drop, at) : b.Move(2, at);
         } else {
             if (f == 14) b.Remove(2);
-            const double grow = 1 + (f - 14) * 0.5;
-            QTransform at = QTransform::fromScale(grow, grow) * QTransform::fromTranslate(60, 96);
-            ColorTransform fade;
-            fade.Mul[3] = float(1 - (f - 14) / 10.0);
-            f == 14 ? b.Place(3, ripple, at, fade) : b.Move(3, at, fade);
+            f == 14 ? b.Place(3, ripple) : b.Move(3, {}, std::nullopt, (f - 14) / 9.0);
             if (f == 23) b.Remove(3);
         }
         b.ShowFrame();

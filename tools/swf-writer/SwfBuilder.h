@@ -5,8 +5,10 @@
 #include "movie/Movie.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,8 +39,22 @@ class ShapeWriter {
     QByteArray Body(uint16_t id) const; // the tag body
 
   private:
-    QByteArray styles_;
-    int fills_ = 0;
+    friend class SwfBuilder; // a tween writes two shapes' styles and edges together
+    QRect Bounds() const;
+    void WriteBounds(QByteArray& out) const;
+    // With end, the styles of a tween: each field at the start, then at the end.
+    void WriteStyles(QByteArray& out, const ShapeWriter* end, int lineVersion) const;
+    // Without styles: the end edges of a tween, moves and edges only.
+    void WriteEdges(QByteArray& out, bool withStyles) const;
+
+    struct Fill {
+        int type = 0; // 0x00 solid, 0x10 linear, 0x12 radial, 0x40/0x41 bitmap
+        QColor colour;
+        QTransform matrix; // in twips
+        QGradientStops stops;
+        uint16_t bitmap = 0;
+    };
+    std::vector<Fill> fills_;
     std::vector<std::pair<int, QColor>> lineStyles_; // width in twips, colour
     struct Record {
         enum { Style, Move, Line, Curve } kind;
@@ -50,18 +66,44 @@ class ShapeWriter {
     QRect bounds_;
 };
 
+// One character of a button: the states it shows in (ButtonRecord::Up, Over, Down, Hit bits).
+struct ButtonPart {
+    uint8_t states = 0;
+    uint16_t character = 0;
+    QTransform matrix = {};
+    std::optional<ColorTransform> cx = std::nullopt;
+    uint16_t depth = 1;
+};
+// Actions run on the pointer events named by the condition bits (movie::ButtonEvent).
+using ButtonActions = std::pair<uint16_t, std::vector<Action>>;
+
 class SwfBuilder {
   public:
     SwfBuilder(int widthPx, int heightPx, double frameRate);
 
     void Background(QColor colour);
     uint16_t DefineShape(const ShapeWriter& shape);
+    // A shape tween (DefineMorphShape, or DefineMorphShape2) from its start and end: both with
+    // the same kinds of styles, added in the same order, and the same run of moves and edges.
+    uint16_t DefineMorphShape(const ShapeWriter& start, const ShapeWriter& end,
+                              bool version2 = false);
     // DefineBitsLossless2 (format 5) from any picture.
     uint16_t DefineLossless(const QImage& image);
     // DefineBitsJPEG2 (whole JPEG data), or with alpha DefineBitsJPEG3.
     uint16_t DefineJpeg(const QByteArray& jpeg, const QByteArray& alpha = {});
     // DefineBits: the picture's tables go into the movie's JPEGTables tag.
     uint16_t DefineJpegWithTables(const QByteArray& jpeg);
+    // DefineFont3 with the outlines of the given characters of a font, in that order.
+    uint16_t DefineFont(const QFont& font, const QString& characters);
+    // DefineText2: one line of a defined font's characters, its baseline starting at a point,
+    // each character advancing by the font's own width at that height.
+    uint16_t DefineText(uint16_t font, const QString& text, double heightPx, QColor colour,
+                        QPointF baseline);
+    // DefineButton2, or DefineButton (no colours; the first action list runs on release).
+    uint16_t DefineButton(const std::vector<ButtonPart>& parts,
+                          const std::vector<ButtonActions>& actions, bool version2 = true);
+    // DefineButtonCxform: one colour transform (no alpha) for a first-kind button's characters.
+    void ButtonCxform(uint16_t button, const ColorTransform& cx);
     // A sprite from a builder whose timeline becomes the sprite's (its definitions stay out).
     uint16_t DefineSprite(const SwfBuilder& sprite);
 
@@ -69,8 +111,10 @@ class SwfBuilder {
     void Place(uint16_t depth, uint16_t character, const QTransform& matrix = {},
                const std::optional<ColorTransform>& cx = std::nullopt, int clipDepth = 0);
     void PlaceVersion(int version, uint16_t depth, uint16_t character, const QTransform& matrix);
+    // ratio (0 to 1): how far a shape tween at the depth is drawn.
     void Move(uint16_t depth, const QTransform& matrix,
-              const std::optional<ColorTransform>& cx = std::nullopt);
+              const std::optional<ColorTransform>& cx = std::nullopt,
+              std::optional<double> ratio = std::nullopt);
     void Remove(uint16_t depth, bool version2 = true);
     void Label(const std::string& label);
     void Actions(const std::vector<Action>& actions);
@@ -84,6 +128,11 @@ class SwfBuilder {
 
   private:
     uint16_t NextId() { return nextId_++; }
+    struct FontUse {
+        QFont font;
+        QString characters;
+    };
+    std::map<uint16_t, FontUse> fonts_;
     int width_, height_;
     double rate_;
     QByteArray definitions_;

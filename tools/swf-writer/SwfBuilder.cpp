@@ -1,6 +1,7 @@
-#include "movie/SwfBuilder.h"
+#include "swf-writer/SwfBuilder.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <cmath>
 #include <lzma.h>
 #include <stdexcept>
@@ -110,14 +111,19 @@ void Matrix(QByteArray& out, const QTransform& m, bool translateTwips) {
     }
 }
 
-void CxForm(QByteArray& out, const ColorTransform& cx) {
+void CxForm(QByteArray& out, const ColorTransform& cx, bool withAlpha = true) {
     BitWriter bits(out);
-    int mul[4], add[4];
-    for (int i = 0; i < 4; ++i) {
-        mul[i] = static_cast<int>(std::lround(cx.Mul[i] * 256));
-        add[i] = static_cast<int>(std::lround(cx.Add[i]));
+    const int channels = withAlpha ? 4 : 3;
+    std::vector<int> mul, add;
+    for (int i = 0; i < channels; ++i) {
+        mul.push_back(static_cast<int>(std::lround(cx.Mul[i] * 256)));
+        add.push_back(static_cast<int>(std::lround(cx.Add[i])));
     }
-    const int n = SignedBits({mul[0], mul[1], mul[2], mul[3], add[0], add[1], add[2], add[3]});
+    int n = 1;
+    for (int v : mul)
+        n = std::max(n, SignedBits({v}));
+    for (int v : add)
+        n = std::max(n, SignedBits({v}));
     bits.Bits(1, 1); // additions
     bits.Bits(1, 1); // multiplications
     bits.Bits(static_cast<uint32_t>(n), 4);
@@ -167,44 +173,61 @@ QByteArray Lzma(const QByteArray& body) {
     return result;
 }
 
+QByteArray ActionBytes(const std::vector<Action>& actions) {
+    QByteArray body;
+    for (const Action& a : actions) {
+        switch (a.Kind) {
+        case ActionKind::Play:
+            U8(body, 0x06);
+            break;
+        case ActionKind::Stop:
+            U8(body, 0x07);
+            break;
+        case ActionKind::NextFrame:
+            U8(body, 0x04);
+            break;
+        case ActionKind::PreviousFrame:
+            U8(body, 0x05);
+            break;
+        case ActionKind::GotoFrame:
+            U8(body, 0x81);
+            U16(body, 2);
+            U16(body, a.Frame);
+            break;
+        case ActionKind::GotoLabel:
+            U8(body, 0x8C);
+            U16(body, static_cast<int>(a.Label.size()) + 1);
+            body.append(a.Label.data(), static_cast<qsizetype>(a.Label.size()));
+            body.append('\0');
+            break;
+        }
+    }
+    U8(body, 0);
+    return body;
+}
+
 } // namespace
 
 int ShapeWriter::AddSolidFill(QColor colour) {
-    U8(styles_, 0x00);
-    Rgba(styles_, colour);
-    return ++fills_;
+    fills_.push_back({0x00, colour, {}, {}, 0});
+    return static_cast<int>(fills_.size());
 }
 
 int ShapeWriter::AddGradientFill(bool radial, const QRectF& box, const QGradientStops& stops,
                                  bool vertical) {
-    U8(styles_, radial ? 0x12 : 0x10);
     // The gradient square is 32768 units wide around its centre.
     const double sx = box.width() * 20 / 32768.0, sy = box.height() * 20 / 32768.0;
     const double cx = box.center().x() * 20, cy = box.center().y() * 20;
     const QTransform m =
         vertical ? QTransform(0, sy, sx, 0, cx, cy) : QTransform(sx, 0, 0, sy, cx, cy);
-    Matrix(styles_, m, true);
-    QByteArray g;
-    {
-        BitWriter bits(g);
-        bits.Bits(0, 2);
-        bits.Bits(0, 2);
-        bits.Bits(static_cast<uint32_t>(std::min<qsizetype>(stops.size(), 15)), 4);
-    }
-    styles_.append(g);
-    for (qsizetype i = 0; i < stops.size() && i < 15; ++i) {
-        U8(styles_, static_cast<int>(std::lround(stops[i].first * 255)));
-        Rgba(styles_, stops[i].second);
-    }
-    return ++fills_;
+    fills_.push_back({radial ? 0x12 : 0x10, {}, m, stops.mid(0, 15), 0});
+    return static_cast<int>(fills_.size());
 }
 
 int ShapeWriter::AddBitmapFill(uint16_t bitmapId, const QTransform& matrix, bool repeat) {
-    U8(styles_, repeat ? 0x40 : 0x41);
-    U16(styles_, bitmapId);
-    const QTransform twips = matrix * QTransform::fromScale(20, 20);
-    Matrix(styles_, twips, true);
-    return ++fills_;
+    fills_.push_back(
+        {repeat ? 0x40 : 0x41, {}, matrix * QTransform::fromScale(20, 20), {}, bitmapId});
+    return static_cast<int>(fills_.size());
 }
 
 int ShapeWriter::AddLineStyle(double widthPx, QColor colour) {
@@ -284,27 +307,65 @@ void ShapeWriter::AddPath(const QPainterPath& path, int fill, int line) {
     }
 }
 
-QByteArray ShapeWriter::Body(uint16_t id) const {
-    QByteArray out;
-    U16(out, id);
-    const QRect b = bounds_.isNull() ? QRect(0, 0, 1, 1) : bounds_;
+QRect ShapeWriter::Bounds() const {
+    return bounds_.isNull() ? QRect(0, 0, 1, 1) : bounds_;
+}
+
+void ShapeWriter::WriteBounds(QByteArray& out) const {
+    const QRect b = Bounds();
     Rect(out, b.left(), b.right() + 1, b.top(), b.bottom() + 1);
-    // Fill styles (counted up to 255 here), then line styles.
-    U8(out, fills_);
-    out.append(styles_);
-    U8(out, static_cast<int>(lineStyles_.size()));
-    for (const auto& [width, colour] : lineStyles_) {
-        U16(out, width);
-        Rgba(out, colour);
+}
+
+void ShapeWriter::WriteStyles(QByteArray& out, const ShapeWriter* end, int lineVersion) const {
+    // Fill styles (counted up to 255 here), then line styles; a tween's pairs are interleaved
+    // field by field, as the reader takes them.
+    const ShapeWriter* states[2] = {this, end ? end : this};
+    const int count = end ? 2 : 1;
+    U8(out, static_cast<int>(fills_.size()));
+    for (size_t i = 0; i < fills_.size(); ++i) {
+        const int type = fills_[i].type;
+        U8(out, type);
+        auto each = [&](auto write) {
+            for (int s = 0; s < count; ++s)
+                write(states[s]->fills_.at(i));
+        };
+        if (type == 0x00) {
+            each([&](const Fill& f) { Rgba(out, f.colour); });
+        } else if (type == 0x40 || type == 0x41) {
+            U16(out, fills_[i].bitmap);
+            each([&](const Fill& f) { Matrix(out, f.matrix, true); });
+        } else {
+            each([&](const Fill& f) { Matrix(out, f.matrix, true); });
+            const qsizetype stops = fills_[i].stops.size();
+            U8(out, static_cast<int>(stops));
+            for (qsizetype k = 0; k < stops; ++k) {
+                each([&](const Fill& f) {
+                    U8(out, static_cast<int>(std::lround(f.stops.at(k).first * 255)));
+                    Rgba(out, f.stops.at(k).second);
+                });
+            }
+        }
     }
-    const int fillBits = BitsFor(fills_);
-    const int lineBits = BitsFor(static_cast<int>(lineStyles_.size()));
+    U8(out, static_cast<int>(lineStyles_.size()));
+    for (size_t i = 0; i < lineStyles_.size(); ++i) {
+        for (int s = 0; s < count; ++s)
+            U16(out, states[s]->lineStyles_.at(i).first);
+        if (lineVersion >= 4) U16(out, 0); // round caps and joins, a plain colour
+        for (int s = 0; s < count; ++s)
+            Rgba(out, states[s]->lineStyles_.at(i).second);
+    }
+}
+
+void ShapeWriter::WriteEdges(QByteArray& out, bool withStyles) const {
+    const int fillBits = withStyles ? BitsFor(static_cast<int>(fills_.size())) : 0;
+    const int lineBits = withStyles ? BitsFor(static_cast<int>(lineStyles_.size())) : 0;
     BitWriter bits(out);
     bits.Bits(static_cast<uint32_t>(fillBits), 4);
     bits.Bits(static_cast<uint32_t>(lineBits), 4);
     for (const Record& r : records_) {
         switch (r.kind) {
         case Record::Style:
+            if (!withStyles) break;
             bits.Bits(0, 1);
             bits.Bits(0b01110, 5); // line style, fill 1, fill 0
             bits.Bits(static_cast<uint32_t>(r.a), fillBits);
@@ -343,6 +404,14 @@ QByteArray ShapeWriter::Body(uint16_t id) const {
     }
     bits.Bits(0, 6); // end of shape
     bits.Flush();
+}
+
+QByteArray ShapeWriter::Body(uint16_t id) const {
+    QByteArray out;
+    U16(out, id);
+    WriteBounds(out);
+    WriteStyles(out, nullptr, 3);
+    WriteEdges(out, true);
     return out;
 }
 
@@ -360,6 +429,28 @@ void SwfBuilder::Background(QColor colour) {
 uint16_t SwfBuilder::DefineShape(const ShapeWriter& shape) {
     const uint16_t id = NextId();
     Tag(timeline_, 32, shape.Body(id));
+    return id;
+}
+
+uint16_t SwfBuilder::DefineMorphShape(const ShapeWriter& start, const ShapeWriter& end,
+                                      bool version2) {
+    const uint16_t id = NextId();
+    QByteArray body;
+    U16(body, id);
+    start.WriteBounds(body);
+    end.WriteBounds(body);
+    if (version2) {
+        start.WriteBounds(body); // the edge bounds: the same, as strokes are not measured here
+        end.WriteBounds(body);
+        U8(body, 0);
+    }
+    QByteArray rest;
+    start.WriteStyles(rest, &end, version2 ? 4 : 3);
+    start.WriteEdges(rest, true);
+    U32(body, static_cast<uint32_t>(rest.size()));
+    body.append(rest);
+    end.WriteEdges(body, false);
+    Tag(timeline_, version2 ? 84 : 46, body);
     return id;
 }
 
@@ -468,12 +559,13 @@ void SwfBuilder::PlaceVersion(int version, uint16_t depth, uint16_t character,
 }
 
 void SwfBuilder::Move(uint16_t depth, const QTransform& matrix,
-                      const std::optional<ColorTransform>& cx) {
+                      const std::optional<ColorTransform>& cx, std::optional<double> ratio) {
     QByteArray body;
-    U8(body, 0x01 | 0x04 | (cx ? 0x08 : 0));
+    U8(body, 0x01 | 0x04 | (cx ? 0x08 : 0) | (ratio ? 0x10 : 0));
     U16(body, depth);
     Matrix(body, matrix, false);
     if (cx) CxForm(body, *cx);
+    if (ratio) U16(body, static_cast<int>(std::lround(std::clamp(*ratio, 0.0, 1.0) * 65535)));
     Tag(timeline_, 26, body);
 }
 
@@ -491,36 +583,128 @@ void SwfBuilder::Label(const std::string& label) {
 }
 
 void SwfBuilder::Actions(const std::vector<Action>& actions) {
+    Tag(timeline_, 12, ActionBytes(actions));
+}
+
+uint16_t SwfBuilder::DefineFont(const QFont& font, const QString& characters) {
+    const uint16_t id = NextId();
+    // Glyphs are drawn 1024 px high, which the writer's twips make the 20480 units of an em.
+    QFont big(font);
+    big.setPixelSize(1024);
+    QByteArray glyphs;
+    std::vector<uint32_t> offsets;
+    const uint32_t tableBytes = static_cast<uint32_t>(characters.size() + 1) * 4;
+    for (const QChar c : characters) {
+        offsets.push_back(tableBytes + static_cast<uint32_t>(glyphs.size()));
+        QPainterPath outline;
+        outline.addText(0, 0, big, QString(c));
+        ShapeWriter glyph;
+        glyph.AddPath(outline.simplified(), glyph.AddSolidFill(Qt::black), 0);
+        glyph.WriteEdges(glyphs, true);
+    }
     QByteArray body;
-    for (const Action& a : actions) {
-        switch (a.Kind) {
-        case ActionKind::Play:
-            U8(body, 0x06);
-            break;
-        case ActionKind::Stop:
-            U8(body, 0x07);
-            break;
-        case ActionKind::NextFrame:
-            U8(body, 0x04);
-            break;
-        case ActionKind::PreviousFrame:
-            U8(body, 0x05);
-            break;
-        case ActionKind::GotoFrame:
-            U8(body, 0x81);
-            U16(body, 2);
-            U16(body, a.Frame);
-            break;
-        case ActionKind::GotoLabel:
-            U8(body, 0x8C);
-            U16(body, static_cast<int>(a.Label.size()) + 1);
-            body.append(a.Label.data(), static_cast<qsizetype>(a.Label.size()));
-            body.append('\0');
-            break;
+    U16(body, id);
+    U8(body, 0x08 | 0x04); // wide offsets and codes
+    U8(body, 0);           // language
+    const QByteArray name = font.family().toUtf8();
+    U8(body, static_cast<int>(name.size()));
+    body.append(name);
+    U16(body, static_cast<int>(characters.size()));
+    for (uint32_t at : offsets)
+        U32(body, at);
+    U32(body, tableBytes + static_cast<uint32_t>(glyphs.size())); // the code table
+    body.append(glyphs);
+    for (const QChar c : characters)
+        U16(body, c.unicode());
+    Tag(timeline_, 75, body);
+    fonts_[id] = {font, characters};
+    return id;
+}
+
+uint16_t SwfBuilder::DefineText(uint16_t font, const QString& text, double heightPx, QColor colour,
+                                QPointF baseline) {
+    const uint16_t id = NextId();
+    const FontUse& use = fonts_.at(font);
+    QFont sized(use.font);
+    sized.setPixelSize(std::max(1, static_cast<int>(std::lround(heightPx))));
+    const QFontMetricsF metrics(sized);
+    std::vector<std::pair<int, int>> entries; // glyph, advance in twips
+    int width = 0;
+    for (const QChar c : text) {
+        const int advance = Twips(metrics.horizontalAdvance(c));
+        entries.push_back(
+            {static_cast<int>(std::max<qsizetype>(0, use.characters.indexOf(c))), advance});
+        width += advance;
+    }
+    int advanceBits = 1;
+    for (const auto& e : entries)
+        advanceBits = std::max(advanceBits, SignedBits({e.second}));
+    const int glyphBits = std::max(1, BitsFor(static_cast<int>(use.characters.size())));
+    QByteArray body;
+    U16(body, id);
+    const int x = Twips(baseline.x()), y = Twips(baseline.y()), h = Twips(heightPx);
+    Rect(body, x, x + width, y - h, y + h / 2);
+    Matrix(body, QTransform(), false);
+    U8(body, glyphBits);
+    U8(body, advanceBits);
+    U8(body, 0x80 | 0x08 | 0x04 | 0x02 | 0x01); // font, colour, y and x offsets
+    U16(body, font);
+    Rgba(body, colour);
+    U16(body, x);
+    U16(body, y);
+    U16(body, h);
+    U8(body, static_cast<int>(entries.size()));
+    {
+        BitWriter bits(body);
+        for (const auto& [glyph, advance] : entries) {
+            bits.Bits(static_cast<uint32_t>(glyph), glyphBits);
+            bits.Signed(advance, advanceBits);
         }
     }
     U8(body, 0);
-    Tag(timeline_, 12, body);
+    Tag(timeline_, 33, body);
+    return id;
+}
+
+uint16_t SwfBuilder::DefineButton(const std::vector<ButtonPart>& parts,
+                                  const std::vector<ButtonActions>& actions, bool version2) {
+    const uint16_t id = NextId();
+    QByteArray body;
+    U16(body, id);
+    QByteArray records;
+    for (const ButtonPart& part : parts) {
+        U8(records, part.states);
+        U16(records, part.character);
+        U16(records, part.depth);
+        Matrix(records, part.matrix, false);
+        if (version2) CxForm(records, part.cx.value_or(ColorTransform{}));
+    }
+    U8(records, 0);
+    if (!version2) {
+        body.append(records);
+        // The first kind has one list, run when the button is released over it.
+        body.append(ActionBytes(actions.empty() ? std::vector<Action>{} : actions.front().second));
+        Tag(timeline_, 7, body);
+        return id;
+    }
+    U8(body, 0); // pushed, not tracked as a menu
+    U16(body, actions.empty() ? 0 : static_cast<int>(records.size()) + 2);
+    body.append(records);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const QByteArray list = ActionBytes(actions[i].second);
+        U16(body, i + 1 < actions.size() ? static_cast<int>(list.size()) + 4 : 0);
+        U16(body, actions[i].first);
+        body.append(list);
+    }
+    Tag(timeline_, 34, body);
+    return id;
+}
+
+void SwfBuilder::ButtonCxform(uint16_t button, const ColorTransform& cx) {
+    QByteArray body;
+    U16(body, button);
+    CxForm(body, cx, false);
+    Tag(timeline_, 23, body);
 }
 
 void SwfBuilder::ShowFrame() {
