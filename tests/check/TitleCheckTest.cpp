@@ -149,7 +149,7 @@ TEST(TitleCheck, ChecksEveryNumberTheExercisesReadAndThePictureLimit) {
         /* 2 */ "<flash src=\"media/film.swf\" pozice=\"0,0\" velikost=\"20,20\" frame=\"1a\">",
         /* 3 */ "<odpoved name=\"odpA\" pozice=\"1,1\" velikost=\"2,2\">",
         /* 4 */ "<zastupcepresun src=\"obr/a.bmp\" name1=\"jedna\" name2=\"luzn2\">",
-        /* 5 */ "<img src=\"obr/a.bmp\" stredni=\"x\" onup=\"vyhodnotstredni\">",
+        /* 5 */ "<img src=\"obr/a.bmp\" stredni=\"x\" onup=\"vyhodnotstredni\" presouvani=\"on\">",
         /* 6 */ "<puzzle src=\"seznam.txt\" pozice=\"0,0\" velikost=\"60000,60000\">",
         /* 7 */ "<img src=\"obr/a.bmp\" velikost=\"10000,10000\" name1=\"odp2\">",
         /* 8 */ "<puzzlevstup pozice=\"0,0\" velikost=\"60000,60000\">",

@@ -232,8 +232,9 @@ TEST(ForestTwoViews, SolutionWithoutTheViewLabelsJudgesAndMovesAsUsual) {
     EXPECT_TRUE(f.host.Messages.empty());
     EXPECT_FALSE(f.Verdict("a"));
     EXPECT_EQ(f.Specimen("a").OnMouseDown.Name(), "OnMouseDownZastupceMaxi");
+    // Both specimens are wrong ("b" still stands in the palette); "a" moves first.
     const auto& table = f.form->Room<ReturnAnimation>().MoveTable;
-    ASSERT_EQ(table.size(), 1u);
+    ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0].Dy, 100);
     // "a" belongs to the view shown and stands above the views.
     TForm& form = f.Page().Owner();
