@@ -24,7 +24,7 @@ const Group kEvents = {{"onclick", K::Commands}, {"ondown", K::Commands}, {"onmo
 const Group kHover = {{"onover", K::Commands}, {"onout", K::Commands}};
 const Group kPicture = {{"src", K::Picture},
                         {"pozice", K::Pair},
-                        {"velikost", K::Pair},
+                        {"velikost", K::Size},
                         {"posun", K::Pair},
                         {"centrovat", K::Pair},
                         {"center", K::Pair},
@@ -49,7 +49,7 @@ const Group kPicture = {{"src", K::Picture},
                         {"velikost2", K::Pair},
                         {"vztahy", K::Text},
                         {"vrstva", K::Text}};
-const Group kSpecimen = {{"src", K::Picture},      {"pozice", K::Pair},     {"velikost", K::Pair},
+const Group kSpecimen = {{"src", K::Picture},      {"pozice", K::Pair},     {"velikost", K::Size},
                          {"posun", K::Pair},       {"png", K::Text},        {"sipka", K::Arrow},
                          {"transparent", K::Text}, {"visible", K::Text},    {"druh", K::Integer},
                          {"vrstva", K::Integer},   {"spravne", K::Numbers}, {"luznak", K::Text}};
@@ -63,12 +63,14 @@ const Group kTextOnly = {{"posun", K::Pair},
                          {"promena", K::Pair},
                          {"vztahy", K::Text},
                          {"prepis", K::Pair}};
-const Group kFlash = {{"pozice", K::Pair},   {"velikost", K::Pair}, {"src", K::Movie},
+const Group kFlash = {{"pozice", K::Pair},   {"velikost", K::Size}, {"src", K::Movie},
                       {"frame", K::Integer}, {"visible", K::Text},  {"timer", K::Text},
                       {"play", K::Text}};
 const Group kPanel = {
     {"pozice", K::Pair}, {"velikost", K::Pair}, {"color", K::Colour}, {"visible", K::Text}};
-const Group kPlate = {{"pozice", K::Pair}, {"velikost", K::Pair}};
+// The game plates are pictures; the entry area of the puzzle is only an area.
+const Group kPlate = {{"pozice", K::Pair}, {"velikost", K::Size}};
+const Group kArea = {{"pozice", K::Pair}, {"velikost", K::Pair}};
 
 struct Element {
     const char* tag;
@@ -105,7 +107,7 @@ const std::map<std::string, AttributeRules, std::less<>>& Table() {
             // Solving these games rewrites their onclick ("panelon-" and the photograph); the
             // value written for the build only has to be there.
             {"<puzzle", {&kPlate, &kEvents}, {{"src", K::PhotoList}, {"onclick", K::Text}}},
-            {"<puzzlevstup", {&kPlate}},
+            {"<puzzlevstup", {&kArea}},
             {"<odkryvacka", {&kPlate, &kEvents}, {{"src", K::PhotoList}, {"onclick", K::Text}}},
             {"<odkryvackastara", {&kPlate, &kEvents}, {{"src", K::OldPhotoList}}},
             {"<otazky", {}, {{"src", K::Questions}}},
@@ -130,6 +132,21 @@ const AttributeRules* RulesOf(std::string_view tag) {
     const auto& table = Table();
     const auto it = table.find(tag);
     return it == table.end() ? nullptr : &it->second;
+}
+
+std::span<const ExerciseNumber> ExerciseNumbers() {
+    // The drops of the floodplain and the relation grid (exercises/floodplain, exercises/grid,
+    // exercises/PlacementSupport): what they convert with IntegerOf.
+    static constexpr ExerciseNumber kNumbers[] = {
+        {"name", 3, "name", "odp", "the number of an answer slot", true},
+        {"name1", 0, "name2", "luzn2", "the number of a floodplain item"},
+        {"stredni", 0, "onup", "vyhodnotstredni", "the class of a relation grid card"},
+    };
+    return kNumbers;
+}
+
+bool IsSlotDrop(std::string_view name2, std::string_view onup) {
+    return name2 == "luzn2" || onup == "vyhodnotstredni";
 }
 
 bool IsDocumentTag(std::string_view tag) {

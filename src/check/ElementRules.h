@@ -2,6 +2,7 @@
 // What the authoring check knows of each element: the attributes its builder, the event binding
 // and the exercises read from its lines, and what kind of value each one takes.
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@ namespace check {
 enum class ValueKind {
     Text,        // any text (flags, names, captions)
     Pair,        // a number list of at least two integers (x,y or width,height)
+    Size,        // a Pair that sizes a picture the player makes: within the picture limit
     Numbers,     // a number list of any length
     Integer,     // one integer
     Colour,      // #RRGGBB or an integer
@@ -36,5 +38,21 @@ const AttributeRules* RulesOf(std::string_view tag);
 
 // The tags that build nothing but mean something to the document: </page and <vlozstranu.
 bool IsDocumentTag(std::string_view tag);
+
+// An attribute that an exercise reads as an integer from the lines it finds by their other
+// attributes, whatever their tag: the value after `skip` characters must be an integer on a line
+// whose attribute `when` begins with `whenPrefix`. A slot rule holds only on the pages where
+// items are dropped into slots (a page with a line that IsSlotDrop).
+struct ExerciseNumber {
+    std::string_view attribute;
+    std::size_t skip;
+    std::string_view when;
+    std::string_view whenPrefix;
+    std::string_view meaning; // for the finding
+    bool slot = false;
+};
+// A floodplain item or a relation grid card: its release looks for a free "odp" slot.
+bool IsSlotDrop(std::string_view name2, std::string_view onup);
+std::span<const ExerciseNumber> ExerciseNumbers();
 
 } // namespace check

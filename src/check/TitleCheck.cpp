@@ -7,6 +7,7 @@
 #include "document/NumberList.h"
 #include "document/SplitText.h"
 #include "document/Taplikace.h"
+#include "document/TextEncoding.h"
 #include "document/ValueSyntax.h"
 #include "exercises/ExerciseTable.h"
 #include "exercises/pairs/ConnectionFile.h"
@@ -22,6 +23,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Errors.h"
 #include "ui/HeadlessHost.h"
+#include "ui/PictureLimit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -129,6 +131,8 @@ class TitleChecker {
     void CheckTextFile(int n, std::string_view name);
     void CheckMovie(int n, std::string_view name);
     void CheckDataFile(int n, std::string_view name, ValueKind kind);
+    // Says, in the file itself and once, that a text the loader holds was saved as UTF-8.
+    void CheckEncoding(std::string_view name, std::string_view bytes);
 
     // The command texts of a line that the player runs: its event attributes (not the press and
     // release ones of a draggable object, which dragging takes over) and a start command.
@@ -150,6 +154,8 @@ class TitleChecker {
     std::map<int, std::set<int>> openers_; // panel page -> pages whose lines open it
     std::map<int, std::set<int>> hosts_;   // page -> the pages that are current while it is up
     std::map<std::string, std::optional<std::string>> checkedFiles_; // kind+name -> problem
+    std::set<std::string> encodingChecked_;                          // lowercased names
+    std::set<int> slotPages_; // pages whose items are dropped into "odp" slots
 };
 
 std::vector<Finding> TitleChecker::Run() {
@@ -175,6 +181,8 @@ std::vector<Finding> TitleChecker::Run() {
     SetWindowHost(previous);
     for (const std::string& message : host.Messages)
         findings_.push_back({file_, 1, message});
+    loader_.LoadContent(kDefinitionFile);
+    CheckEncoding(kDefinitionFile, loader_.Content.View());
 
     IndexPages();
     CollectCommands();
@@ -189,8 +197,11 @@ std::vector<Finding> TitleChecker::Run() {
 void TitleChecker::IndexPages() {
     pageOf_.assign(doc_->Lines.size(), 0);
     for (int p = 1; p <= doc_->PageCount() && p <= Taplikace::kMaxPages; ++p) {
-        for (int n = doc_->PageRange[p].First; n <= doc_->PageRange[p].Last; ++n)
+        for (int n = doc_->PageRange[p].First; n <= doc_->PageRange[p].Last; ++n) {
             pageOf_[n] = p;
+            if (IsSlotDrop(doc_->GetAttr(n, "name2"), doc_->GetAttr(n, "onup")))
+                slotPages_.insert(p);
+        }
     }
 }
 
@@ -313,6 +324,15 @@ void TitleChecker::CheckLine(int n) {
     const TagLine& t = doc_->TagLines[n];
     if (t.empty() || t[0].empty()) return;
     const std::string& tag = t[0];
+    for (const ExerciseNumber& rule : ExerciseNumbers()) {
+        const std::string_view value = AttrValue(t, rule.attribute);
+        if (!AttrValue(t, rule.when).starts_with(rule.whenPrefix) || value.size() < rule.skip ||
+            (rule.slot && !slotPages_.count(pageOf_[n])))
+            continue;
+        if (!ParseInteger(value.substr(rule.skip)))
+            Add(n, Quoted(value.substr(rule.skip)) + " in " + std::string(rule.attribute) + " (" +
+                       std::string(rule.meaning) + ") is not an integer");
+    }
     if (!tags_.count(tag) && !IsDocumentTag(tag)) {
         // Exercises find their slots, relation lists and stored solutions by name on lines that
         // build nothing, whatever their tag: a named line without a picture is such a data line.
@@ -348,10 +368,16 @@ void TitleChecker::CheckValue(int n, std::string_view tag, const std::string& na
     case ValueKind::Text:
         break;
     case ValueKind::Pair:
+    case ValueKind::Size:
     case ValueKind::Numbers:
         // Side lists ("l:..p:..") are read as the player reads them, from the right-hand part.
-        if (const auto problem = NumberListProblem(value, "", kind == ValueKind::Pair ? 2 : 1))
+        if (const auto problem = NumberListProblem(value, "", kind == ValueKind::Numbers ? 1 : 2)) {
             Add(n, "malformed number list " + Quoted(value) + where + ": " + *problem);
+        } else if (kind == ValueKind::Size) {
+            const NumberList size = doc_->ParseNumbers(value);
+            if (const auto big = PictureSizeProblem(size.values[0], size.values[1]))
+                Add(n, Quoted(value) + where + ": " + *big + "; the player refuses to make it");
+        }
         break;
     case ValueKind::Integer:
         if (!ParseInteger(value)) Add(n, Quoted(value) + where + " is not an integer");
@@ -519,9 +545,30 @@ void TitleChecker::CheckPicture(int n, std::string_view name) {
 
 void TitleChecker::CheckTextFile(int n, std::string_view name) {
     CheckFile(n, "text", name, [&] {
-        return ProblemOf([&] { loader_.LoadContent(name); },
-                         "text " + Quoted(name) + " cannot be read: ");
+        return ProblemOf(
+            [&] {
+                loader_.LoadContent(name);
+                CheckEncoding(name, loader_.Content.View());
+            },
+            "text " + Quoted(name) + " cannot be read: ");
     });
+}
+
+void TitleChecker::CheckEncoding(std::string_view name, std::string_view bytes) {
+    if (!encodingChecked_.insert(LowerCase(WithoutBufferPrefix(name))).second) return;
+    const std::optional<int> line = Utf8EvidenceLine(bytes);
+    if (!line) return;
+    const auto path = loader_.Resolver().Find(WithoutBufferPrefix(name));
+    const std::string file =
+        path ? path->lexically_relative(dir_).generic_string() : WithoutBufferPrefix(name);
+    findings_.push_back(
+        {file, *line,
+         std::string(bytes.starts_with("\xEF\xBB\xBF")
+                         ? "the file begins with a UTF-8 byte-order mark"
+                         : "this line is written in UTF-8") +
+             "; titles are stored in code page 1250 (Central European Windows), so the player "
+             "shows other characters here. Convert the file: sibrena-pack --to-cp1250 " +
+             file});
 }
 
 void TitleChecker::CheckMovie(int n, std::string_view name) {
@@ -553,6 +600,7 @@ void TitleChecker::CheckDataFile(int n, std::string_view name, ValueKind kind) {
         [&] {
             loader_.LoadContent(name);
             const std::string_view bytes = loader_.Content.View();
+            CheckEncoding(name, bytes);
             if (kind == ValueKind::PhotoList || kind == ValueKind::OldPhotoList)
                 photos = ReadPictureList(bytes, name);
             else if (kind == ValueKind::Questions)

@@ -3,6 +3,7 @@
 // while there is more strip to see on their side. Holding repeats through RepeatTimer.
 #include "commands/CommandFamilies.h"
 #include "commands/PageObjects.h"
+#include "document/TitleNumbers.h"
 #include "exercises/drag/ScrollStrip.h"
 #include "shell/TForm1.h"
 #include "ui/TImage.h"
@@ -18,15 +19,16 @@ void Scroll(const CommandRun& run, Direction direction) {
     if (!run.Has(1)) return;
     TImage* strip = PictureOfLine(FirstNamedArgument(run.Line, run.Field(1)));
     if (!strip) return;
-    int left;
+    // A strip may be as wide as a title likes: the bounds are tested on wide values.
+    Wide left;
     if (direction == Direction::ContentFromRight) {
-        left = strip->Left - kStep;
-        if (strip->Width + left < kStripBandRight) left = kStripBandRight - strip->Width;
+        left = Wide{strip->Left} - kStep;
+        if (strip->Width + left < kStripBandRight) left = kStripBandRight - Wide{strip->Width};
     } else {
-        left = strip->Left + kStep;
+        left = Wide{strip->Left} + kStep;
         if (left > kStripBandLeft) left = kStripBandLeft;
     }
-    PlaceStrip(*strip, *strip, left);
+    PlaceStrip(*strip, *strip, Wrap32(left));
 
     // The repetition runs the arrow's "ondown" again; without an arrow there is nothing to repeat.
     if (run.Line < 0) return;

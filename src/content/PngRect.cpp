@@ -1,9 +1,12 @@
 #include "content/PngRect.h"
 
+#include "ui/PictureLimit.h"
+
 #include <algorithm>
 #include <cstdint>
 
 void NewBlankPng(TPicture& picture, int width, int height) {
+    RequirePictureSize(width, height);
     QImage image(std::max(0, width), std::max(0, height), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     picture.SetPng(image);

@@ -88,7 +88,7 @@ void TJstLabel::DrawLine(const TRect& r, const TLineObj& line, unsigned options,
     std::vector<int> advances;
     if (!s.empty()) {
         const std::vector<int> e = measurer.PrefixWidths(s);
-        const int maxExtent = r.Right - r.Left + 1;
+        const std::int64_t maxExtent = std::int64_t{r.Right} - r.Left + 1;
         std::size_t fit = 0;
         while (fit < e.size() && e[fit] <= maxExtent)
             ++fit;
@@ -106,7 +106,9 @@ void TJstLabel::DrawLine(const TRect& r, const TLineObj& line, unsigned options,
         output.TextOut(r.Left, r.Top, options, r, shown, advances, Font.Color());
         return;
     }
-    const TRect shifted = Rect(r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1);
+    // The embossed copy one pixel down and right; edges at the end of the range wrap.
+    const auto next = [](int v) { return static_cast<int>(std::int64_t{v} + 1); };
+    const TRect shifted = Rect(next(r.Left), next(r.Top), next(r.Right), next(r.Bottom));
     output.TextOut(shifted.Left, shifted.Top, options, shifted, shown, advances, clBtnHighlight);
     output.TextOut(r.Left, r.Top, options, r, shown, advances, clBtnShadow);
 }

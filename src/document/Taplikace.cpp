@@ -86,6 +86,8 @@ Taplikace Taplikace::FromText(std::string_view text, const DocumentLimits& limit
 void Taplikace::Build(std::string_view text, std::string_view fileName,
                       const DocumentLimits& limits) {
     PageNames.assign(1, std::string());
+    FileName = fileName;
+    std::replace(FileName.begin(), FileName.end(), '\\', '/');
     LineReader source(text);
     Side = "vpravo";
     const bool lineScrambled = IsLineScrambled(text);
@@ -186,6 +188,12 @@ void Taplikace::ParseTagLine(int n) {
 std::string Taplikace::GetAttr(int line, std::string_view name) const {
     if (line < 0 || static_cast<std::size_t>(line) >= TagLines.size()) return {};
     return std::string(AttrValue(TagLines[line], name));
+}
+
+std::string Taplikace::FilePlace(int n) const {
+    const bool known = n >= 0 && static_cast<std::size_t>(n) < SourceLines.size();
+    const std::string line = known ? std::to_string(SourceLines[n] + 1) : "?";
+    return (FileName.empty() ? std::string("definice") : FileName) + ":" + line;
 }
 
 int Taplikace::PageByName(std::string_view name) const {

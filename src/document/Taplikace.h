@@ -46,6 +46,9 @@ class Taplikace {
     // The line of the file (from 0) each line was read from; a line an inclusion copied keeps
     // the number of its original. For authors' messages only.
     std::vector<std::int32_t> SourceLines;
+    // The definition file as authors name it ("media/defin1.htm"); empty for a document made
+    // from a text.
+    std::string FileName;
     std::string Side;
     // Item 0 is the empty string; item p the lowercased name of page p.
     std::vector<std::string> PageNames;
@@ -59,6 +62,9 @@ class Taplikace {
     // missing attribute and for a line number outside the document.
     std::string GetAttr(int line, std::string_view name) const;
     NumberList ParseNumbers(std::string_view text) const { return ::ParseNumbers(text, Side); }
+    // Where line n stands in the file, as the authoring check says it: "media/defin1.htm:12"
+    // (the file's own line, from 1, also for a line an inclusion copied).
+    std::string FilePlace(int n) const;
 
     // The number of the first page with that name (any letter case), or -1. An empty name
     // finds nothing.

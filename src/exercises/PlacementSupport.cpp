@@ -3,6 +3,7 @@
 #include "commands/PageObjects.h"
 #include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
+#include "document/TitleNumbers.h"
 #include "document/ValueSyntax.h"
 #include "page/ShowPage.h"
 #include "shell/TForm1.h"
@@ -60,17 +61,26 @@ std::optional<SlotHit> FreeSlotAt(QPoint p) {
         const NumberList at = Numbers(n, "pozice");
         const NumberList size = Numbers(n, "velikost");
         if (!InsideArea(p, at.values[0], at.values[1], size.values[0], size.values[1])) continue;
-        return SlotHit{n, IntegerOf(name.substr(3), n, "name"), QPoint(at.values[0], at.values[1])};
+        return SlotHit{n, QPoint(at.values[0], at.values[1])};
     }
     return std::nullopt;
 }
 
+std::int32_t SlotHit::Number() const {
+    return IntegerOf(Attr(Line, "name").substr(3), Line, "name");
+}
+
 QPoint CentreOf(const TControl& control) {
-    return {control.Left + control.Width / 2, control.Top + control.Height / 2};
+    return {Wrap32(Wide{control.Left} + control.Width / 2),
+            Wrap32(Wide{control.Top} + control.Height / 2)};
+}
+
+TRect RectAt(Wide x, Wide y, Wide w, Wide h) {
+    return Rect(Wrap32(x), Wrap32(y), Wrap32(x + w), Wrap32(y + h));
 }
 
 bool InsideArea(QPoint p, int x, int y, int w, int h) {
-    return x <= p.x() && p.x() <= x + w && y <= p.y() && p.y() <= y + h;
+    return x <= p.x() && p.x() <= Wide{x} + w && y <= p.y() && p.y() <= Wide{y} + h;
 }
 
 TColor ColourAt(const TImage* picture, int x, int y) {

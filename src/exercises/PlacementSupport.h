@@ -36,19 +36,22 @@ bool ListHolds(const NumberList& list, std::int32_t value);
 QPoint CentreOf(const TControl& control);
 // x <= p.x <= x + w and y <= p.y <= y + h: both bounds belong to the area.
 bool InsideArea(QPoint p, int x, int y, int w, int h);
+// The rectangle of w x h at x, y, its far edges wrapping as 32-bit sums do.
+TRect RectAt(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
 
 // Applies the action to every line of the current page with that tag that has its picture.
 void ForEachPictureWithTag(std::string_view tag,
                            const std::function<void(std::int32_t, TImage&)>& action);
 
-// An answer slot: a line named "odp" and its number, with the area pozice, velikost.
+// An answer slot: a line named "odp" followed by its number, with the area pozice, velikost.
 struct SlotHit {
     std::int32_t Line = -1;
-    std::int32_t Number = 0;
     QPoint Corner;
+    // The number after "odp"; a text that is not an integer throws SibrenaError naming it. The
+    // drops read it only after they have moved the picture into the slot.
+    std::int32_t Number() const;
 };
-// The first free slot (slot 14 is 0) of the current page whose area holds the point. A slot
-// number that is not an integer throws SibrenaError naming it.
+// The first free slot (slot 14 is 0) of the current page whose area holds the point.
 std::optional<SlotHit> FreeSlotAt(QPoint p);
 
 // The colour of a picture's pixel; kInvalidColor outside the picture or without one.

@@ -3,6 +3,10 @@
 #include "document/Taplikace.h"
 #include "exercises/ExerciseTable.h"
 #include "page/ElementBuilders.h"
+#include "page/ShowPage.h"
+#include "page/Tstrana.h"
+#include "ui/Dialogs.h"
+#include "ui/PictureLimit.h"
 
 #include <string_view>
 
@@ -35,11 +39,19 @@ void BuildPage(Taplikace& doc, TWinControl& parent, std::int32_t n) {
     BuildLine line{doc, parent, n, doc.TagLines[n]};
     line.State().Set(LineState::ObjectIndex, -1);
     const std::string tag = line.attrs.empty() ? std::string() : line.attrs[0];
-    for (const ElementRow& row : kElements) {
-        if (tag == row.tag) row.build(line);
-    }
-    // The games bring their own elements.
-    for (const ElementRow& row : ExerciseElementRows()) {
-        if (tag == row.tag) row.build(line);
+    const Tstrana::Counts before = line.Page().Count();
+    try {
+        for (const ElementRow& row : kElements) {
+            if (tag == row.tag) row.build(line);
+        }
+        // The games bring their own elements.
+        for (const ElementRow& row : ExerciseElementRows()) {
+            if (tag == row.tag) row.build(line);
+        }
+    } catch (const PictureTooLarge& e) {
+        // The element is left out, said with its line; the rest of the page is built.
+        line.Page().FreeSince(before);
+        line.State().Set(LineState::ObjectIndex, -1);
+        ShowMessageUtf8(std::string(e.what()) + "\n" + LineContext(doc, n));
     }
 }

@@ -1,6 +1,7 @@
 #include "page/DrawFrame.h"
 
 #include "document/SplitText.h"
+#include "document/TitleNumbers.h"
 #include "document/ValueSyntax.h"
 #include "ui/TImage.h"
 
@@ -21,6 +22,7 @@ void DrawFrame(TImage& image, std::string_view value) {
     const int e = w % 2 == 0 ? 1 : 0;
     const int h = w / 2;
     canvas.Brush.Style = TBrushStyle::bsClear;
-    canvas.Rectangle(Rect(h, h, image.Width - h + e, image.Height - h + e));
+    canvas.Rectangle(
+        Rect(h, h, Wrap32(Wide{image.Width} - h + e), Wrap32(Wide{image.Height} - h + e)));
     canvas.Brush.Style = TBrushStyle::bsSolid;
 }

@@ -4,6 +4,7 @@
 #include "content/PngRect.h"
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
+#include "document/TitleNumbers.h"
 #include "document/ValueSyntax.h"
 #include "page/BindEvents.h"
 #include "page/DrawFrame.h"
@@ -11,6 +12,10 @@
 #include "page/FindObject.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
+#include "ui/ImageRect.h"
+#include "ui/PictureLimit.h"
+
+#include <optional>
 
 namespace {
 
@@ -29,15 +34,16 @@ bool IsPng(const BuildLine& line) {
     return line.Given("png") || line.Attr("src").find(".png") != std::string::npos;
 }
 
-// The element's picture from the loader's PNG: the whole of it, or the rectangle at the shift.
-void AssignPng(TImage& image, const Tbuffik& loader, bool shifted, int dx, int dy) {
-    if (!shifted) {
+// The element's picture from the loader's PNG: the whole of it, or the rectangle at the shift
+// (posun x, y: the picture's point that lands at the element's corner).
+void AssignPng(TImage& image, const Tbuffik& loader, const std::optional<QPoint>& shift) {
+    if (!shift) {
         image.Picture = loader.Png;
         return;
     }
     TPicture cut;
     NewBlankPng(cut, image.Width, image.Height);
-    CopyPngRect(loader.Png, cut, -dx, -dy, image.Width, image.Height);
+    CopyPngRect(loader.Png, cut, shift->x(), shift->y(), image.Width, image.Height);
     image.Picture = cut;
 }
 
@@ -61,8 +67,13 @@ void DrawOnNewBitmap(TImage& image, int dx, int dy, const TPicture& bitmap) {
 }
 
 void Centre(TImage& image, const NumberList& box) {
-    image.Left = (box.values[0] - image.Width) / 2 + image.Left;
-    image.Top = (box.values[1] - image.Height) / 2 + image.Top;
+    image.Left = Wrap32((Wide{box.values[0]} - image.Width) / 2 + image.Left);
+    image.Top = Wrap32((Wide{box.values[1]} - image.Height) / 2 + image.Top);
+}
+
+// The point of a posun list.
+QPoint ShiftOf(const NumberList& s) {
+    return QPoint(s.values[0], s.values[1]);
 }
 
 } // namespace
@@ -79,7 +90,8 @@ void BuildBackground(BuildLine& line) {
     const QSize size(background.Width, background.Height);
     if (!image.hasAlphaChannel() && image.width() >= size.width() &&
         image.height() >= size.height() && !size.isEmpty()) {
-        background.Picture.SetBitmap(image.size() == size ? image : image.copy(QRect({}, size)));
+        background.Picture.SetBitmap(image.size() == size ? image
+                                                          : CopyImageRect(image, QRect({}, size)));
         return;
     }
     background.Canvas().Draw(0, 0, loader.Bitmap);
@@ -103,8 +115,8 @@ void BuildPicture(BuildLine& line) {
     if (line.Attr("upravspravne") == "1") {
         const NumberList s = line.Numbers("spravne");
         const NumberList v = line.Numbers("velikost");
-        line.SetAttr("pozice", std::to_string(s.values[0] - v.values[0] / 2) + "," +
-                                   std::to_string(s.values[1] - v.values[1] / 2));
+        line.SetAttr("pozice", std::to_string(Wrap32(Wide{s.values[0]} - v.values[0] / 2)) + "," +
+                                   std::to_string(Wrap32(Wide{s.values[1]} - v.values[1] / 2)));
     }
 
     if (line.Given("stredni")) {
@@ -113,13 +125,14 @@ void BuildPicture(BuildLine& line) {
         const int w = v.values[0], h = v.values[1];
         TCanvas& background = form.Image1->Canvas();
         const QImage& pixels = *background.Target();
+        RequirePictureSize(w, h);
         loader.Bitmap.NewBitmap(w, h);
         TCanvas piece(&loader.Bitmap.Image());
         piece.CopyRect(Rect(0, 0, w, h), pixels,
                        Rect(p.values[0], p.values[1], p.values[0] + w, p.values[1] + h));
         // Only the patch is copied aside: source and destination are the same picture.
         const QRect source = QRect(kPatchSourceX, kPatchSourceY, w, h).intersected(pixels.rect());
-        const QImage patch = pixels.copy(source);
+        const QImage patch = CopyImageRect(pixels, source);
         const int x = p.values[0] + source.x() - kPatchSourceX;
         const int y = p.values[1] + source.y() - kPatchSourceY;
         background.CopyRect(Rect(x, y, x + source.width(), y + source.height()), patch,
@@ -128,7 +141,6 @@ void BuildPicture(BuildLine& line) {
 
     const int index = page.CreateImage();
     TImage& image = *page.Images[index];
-    int dx = 0, dy = 0;
     line.State().Set(LineState::ObjectIndex, index);
     line.State().Set(LineState::Kind, LineState::KindPicture);
     image.Tag = line.n;
@@ -136,8 +148,8 @@ void BuildPicture(BuildLine& line) {
     NumberList p = line.Numbers("pozice");
     if (twin >= 0) {
         p = doc.ParseNumbers(twinAttr("pozice"));
-        p.values[0] += kTwinOffsetX;
-        p.values[1] += kTwinOffsetY;
+        p.values[0] = Wrap32(Wide{p.values[0]} + kTwinOffsetX);
+        p.values[1] = Wrap32(Wide{p.values[1]} + kTwinOffsetY);
     }
     image.Left = p.values[0];
     image.Top = p.values[1];
@@ -149,7 +161,7 @@ void BuildPicture(BuildLine& line) {
         NumberList v = line.Numbers("velikost");
         if (twinSize) {
             v = doc.ParseNumbers(twinAttr("velikost"));
-            v.values[0] += kTwinWidthIncrease;
+            v.values[0] = Wrap32(Wide{v.values[0]} + kTwinWidthIncrease);
         }
         image.Width = v.values[0];
         image.Height = v.values[1];
@@ -158,21 +170,19 @@ void BuildPicture(BuildLine& line) {
     if (line.Given("centrovat")) Centre(image, line.Numbers("centrovat"));
 
     const bool twinShift = twin >= 0 && !twinAttr("posun").empty();
-    const bool shifted = twinShift || line.Given("posun");
-    if (shifted) {
-        const NumberList s =
-            twinShift ? doc.ParseNumbers(twinAttr("posun")) : line.Numbers("posun");
-        dx = -s.values[0];
-        dy = -s.values[1];
-    }
+    std::optional<QPoint> shift;
+    if (twinShift || line.Given("posun"))
+        shift = ShiftOf(twinShift ? doc.ParseNumbers(twinAttr("posun")) : line.Numbers("posun"));
 
     if (line.Given("gif")) {
         image.Picture = loader.Gif;
         image.Transparent = true;
     } else if (IsPng(line)) {
-        AssignPng(image, loader, shifted, dx, dy);
+        AssignPng(image, loader, shift);
     } else {
-        DrawOnNewBitmap(image, dx, dy, loader.Bitmap);
+        // The bitmap is drawn moved back by the shift.
+        DrawOnNewBitmap(image, shift ? Wrap32(-Wide{shift->x()}) : 0,
+                        shift ? Wrap32(-Wide{shift->y()}) : 0, loader.Bitmap);
     }
 
     image.BringToFront();
@@ -212,7 +222,6 @@ void BuildStoreySpecimen(BuildLine& line) {
     Tstrana& page = line.Page();
 
     loader.LoadPicture(line.Attr("src"));
-    int dx = 0, dy = 0;
     const int index = page.CreateImage();
     TImage& image = *page.Images[index];
     line.State().Set(LineState::ObjectIndex, index);
@@ -226,29 +235,27 @@ void BuildStoreySpecimen(BuildLine& line) {
     const std::int32_t key = FindObject(doc, "<lesnipatra", "", doc.CurrentPage);
     const int keyX = key >= 0 ? doc.LineStates[key].Get(2) : 0;
     const int keyY = key >= 0 ? doc.LineStates[key].Get(3) : 0;
-    image.Left = keyX + p.values[0] - kSpecimenLeftMargin;
-    image.Top = keyY + p.values[1];
+    image.Left = Wrap32(Wide{keyX} + p.values[0] - kSpecimenLeftMargin);
+    image.Top = Wrap32(Wide{keyY} + p.values[1]);
 
     const bool sized = line.Given("velikost");
     const NumberList v = line.Numbers("velikost");
-    image.Width = (sized ? v.values[0] : loader.Bitmap.Width()) + kSpecimenWidthIncrease;
+    image.Width =
+        Wrap32(Wide{sized ? v.values[0] : loader.Bitmap.Width()} + kSpecimenWidthIncrease);
     image.Height = sized ? v.values[1] : loader.Bitmap.Height();
 
-    const bool shifted = line.Given("posun");
-    if (shifted) {
-        const NumberList s = line.Numbers("posun");
-        dx = -s.values[0];
-        dy = -s.values[1];
-    }
+    std::optional<QPoint> shift;
+    if (line.Given("posun")) shift = ShiftOf(line.Numbers("posun"));
 
     if (IsPng(line)) {
         if (sized) {
             image.Width = v.values[0];
             image.Height = v.values[1];
         }
-        AssignPng(image, loader, shifted, dx, dy);
+        AssignPng(image, loader, shift);
     } else {
-        image.Canvas().Draw(dx + kSpecimenLeftMargin, dy, loader.Bitmap);
+        const Wide dx = shift ? -Wide{shift->x()} : 0, dy = shift ? -Wide{shift->y()} : 0;
+        image.Canvas().Draw(Wrap32(dx + kSpecimenLeftMargin), Wrap32(dy), loader.Bitmap);
     }
 
     if (line.Given("sipka")) {

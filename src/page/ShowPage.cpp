@@ -15,7 +15,7 @@ std::string LineContext(const Taplikace& doc, std::int32_t n) {
     constexpr size_t kShown = 120;
     std::string shown = Cp1250ToUtf8(text.substr(0, kShown));
     if (text.size() > kShown) shown += "…";
-    return "Řádek " + std::to_string(n + 1) + " definice: " + shown;
+    return doc.FilePlace(n) + ": " + shown;
 }
 
 void ShowPage(Taplikace& doc, std::string_view pageName, std::int32_t pageNumber) {

@@ -12,6 +12,6 @@ class Taplikace;
 // a line is built stops the build there and propagates; the window is enabled again first.
 void ShowPage(Taplikace& doc, std::string_view pageName, std::int32_t pageNumber);
 
-// "Řádek N definice: <text>" for error messages (UTF-8); N counts from 1 in the document as read,
-// inclusions expanded.
+// "media/defin1.htm:N: <text>" for error messages (UTF-8), N the line of the file as the
+// authoring check gives it: a line an inclusion copied names its original.
 std::string LineContext(const Taplikace& doc, std::int32_t n);

@@ -9,6 +9,7 @@
 #include "page/Tstrana.h"
 #include "shell/AppDir.h"
 #include "shell/TForm1.h"
+#include "ui/PictureLimit.h"
 
 namespace {
 
@@ -64,12 +65,14 @@ void BuildJustifiedText(BuildLine& line) {
 void BuildFlash(BuildLine& line) {
     Tstrana& page = line.Page();
     TForm1& form = line.Form();
+    // The player draws its frames into a picture of its size.
+    const NumberList v = line.Numbers("velikost");
+    RequirePictureSize(v.values[0], v.values[1]);
     const int index = page.CreateFlashPlayer();
     TFlashPlayer& player = *page.FlashPlayers[index];
     line.State().Set(LineState::ObjectIndex, index);
     player.Tag = line.n;
     const NumberList p = line.Numbers("pozice");
-    const NumberList v = line.Numbers("velikost");
     player.SetBounds(p.values[0], p.values[1], v.values[0], v.values[1]);
     player.SetMovie(AppDir + line.Attr("src"));
     // The player shows nothing in place of a movie it cannot read.

@@ -4,6 +4,7 @@
 #include "controls/TJstLabel.h"
 #include "document/Taplikace.h"
 #include "document/TextLines.h"
+#include "document/TitleNumbers.h"
 #include "document/ValueSyntax.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
@@ -49,8 +50,8 @@ void Layout(Taplikace& doc, TLabel& label, std::int32_t n, LabelKind kind) {
     NumberList p = doc.ParseNumbers(attr("pozice"));
     if (plain && given("posun")) {
         const NumberList s = doc.ParseNumbers(attr("posun"));
-        p.values[0] += s.values[0];
-        p.values[1] += s.values[1];
+        p.values[0] = Wrap32(Wide{p.values[0]} + s.values[0]);
+        p.values[1] = Wrap32(Wide{p.values[1]} + s.values[1]);
     }
     label.Left = p.values[0];
     label.Top = p.values[1];

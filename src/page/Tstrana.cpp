@@ -53,6 +53,23 @@ int Tstrana::CreatePanel() {
     return index;
 }
 
+Tstrana::Counts Tstrana::Count() const {
+    return {Images.size(), Labels.size(), JustifiedLabels.size(), Panels.size(),
+            FlashPlayers.size()};
+}
+
+void Tstrana::FreeSince(const Counts& counts) {
+    auto freeFrom = [](auto& array, std::size_t first) {
+        for (std::size_t i = first; i < array.size(); ++i)
+            array[i].reset();
+    };
+    freeFrom(Images, counts.Images);
+    freeFrom(Labels, counts.Labels);
+    freeFrom(JustifiedLabels, counts.JustifiedLabels);
+    freeFrom(Panels, counts.Panels);
+    freeFrom(FlashPlayers, counts.FlashPlayers);
+}
+
 void Tstrana::ClearPage() {
     auto freeAll = [](auto& array) {
         for (auto& object : array)

@@ -48,6 +48,14 @@ class Tstrana {
 
     TForm& Owner() const { return owner_; }
 
+    // How many objects of each kind the arrays hold; FreeSince frees every object appended after
+    // such a count (an element left out halfway), keeping the indices of the others.
+    struct Counts {
+        std::size_t Images = 0, Labels = 0, JustifiedLabels = 0, Panels = 0, FlashPlayers = 0;
+    };
+    Counts Count() const;
+    void FreeSince(const Counts& counts);
+
   private:
     template <class T> static T* At(const std::vector<std::unique_ptr<T>>& array, int index) {
         return index >= 0 && index < static_cast<int>(array.size()) ? array[index].get() : nullptr;

@@ -92,6 +92,14 @@ std::string Utf8ToCp1250(std::string_view text) {
     return QStringToCp1250(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+std::optional<char> Cp1250Byte(char32_t character) {
+    if (character < 0x80) return static_cast<char>(character);
+    if (character > 0xFFFF) return std::nullopt;
+    const auto found = HighBytes().find(static_cast<char16_t>(character));
+    if (found == HighBytes().end()) return std::nullopt;
+    return found->second;
+}
+
 char LowerChar(char c) {
     return LowerTable()[static_cast<unsigned char>(c)];
 }

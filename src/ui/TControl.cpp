@@ -58,7 +58,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 QPoint TControl::ClientOrigin() const {
     QPoint p(0, 0);
     for (const TControl* c = this; c && c->parent_; c = c->parent_)
-        p += QPoint(c->Left, c->Top);
+        p += c->Position();
     return p;
 }
 

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 
 class QPainter;
 class TWinControl;
+
+inline constexpr int kFarCoordinate = 1 << 28;
 
 class TControl : public TObject {
   public:
@@ -50,8 +53,13 @@ class TControl : public TObject {
     void BringToFront();
     void SetBounds(int left, int top, int width, int height);
 
-    QRect BoundsRect() const { return QRect(Left, Top, Width, Height); }
-    QRect ClientRect() const { return QRect(0, 0, Width, Height); }
+    // A title may put a control anywhere in 32 bits. Painting and input routing work on its
+    // geometry pulled in to +-2^28 pixels: far past any screen, so nothing shown changes, while
+    // sums over nested panels and Qt's own rectangle arithmetic stay inside the range.
+    static int PageCoordinate(int v) { return std::clamp(v, -kFarCoordinate, kFarCoordinate); }
+    QPoint Position() const { return {PageCoordinate(Left), PageCoordinate(Top)}; }
+    QRect BoundsRect() const { return QRect(Position(), ClientRect().size()); }
+    QRect ClientRect() const { return QRect(0, 0, PageCoordinate(Width), PageCoordinate(Height)); }
     // Position of the client origin in the form's client coordinates.
     QPoint ClientOrigin() const;
 

@@ -5,6 +5,7 @@
 #include "movie/Playhead.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
+#include "ui/PictureLimit.h"
 
 #include <QJsonObject>
 #include <QPainter>
@@ -110,8 +111,10 @@ void TFlashPlayer::PaintBackground(QPainter& painter) {
     const int64_t rest = renderer_->HasMovingSprites() ? now.RestTicks : 0;
     // A scaled window gets the movie drawn at its own size: its shapes stay sharp.
     const double scale = painter.worldTransform().m11();
-    const QSize size(static_cast<int>(std::ceil(Width * scale)),
-                     static_cast<int>(std::ceil(Height * scale)));
+    const double w = std::ceil(Width * scale), h = std::ceil(Height * scale);
+    // A frame beyond the picture limit (a large player in a scaled window) is not drawn.
+    if (PictureSizeProblem(static_cast<std::int64_t>(w), static_cast<std::int64_t>(h))) return;
+    const QSize size(static_cast<int>(w), static_cast<int>(h));
     if (frameImage_.size() != size || drawnFrame_ != now.Frame || drawnRest_ != rest) {
         if (frameImage_.size() != size)
             frameImage_ = QImage(size, QImage::Format_ARGB32_Premultiplied);

@@ -51,7 +51,7 @@ std::string ShownHint(const TControl* c) {
 void CollectAnimating(const TWinControl& parent, QRegion& region) {
     for (TControl* c : parent.Controls()) {
         if (!c->Visible) continue;
-        if (c->IsAnimating()) region += QRect(c->ClientOrigin(), QSize(c->Width, c->Height));
+        if (c->IsAnimating()) region += QRect(c->ClientOrigin(), c->ClientRect().size());
         if (auto* win = dynamic_cast<TWinControl*>(c)) CollectAnimating(*win, region);
     }
 }
@@ -293,7 +293,7 @@ void TForm::CollectPainted(const TWinControl& parent, QPoint origin, const QRect
         if (area.isEmpty()) continue;
         out.push_back({c, bounds, area, c->PaintKey()});
         if (auto* win = dynamic_cast<const TWinControl*>(c))
-            CollectPainted(*win, origin + QPoint(c->Left, c->Top), area, out);
+            CollectPainted(*win, origin + c->Position(), area, out);
     }
 }
 

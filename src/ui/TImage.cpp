@@ -2,11 +2,16 @@
 
 #include "ui/Clock.h"
 #include "ui/PaintKey.h"
+#include "ui/PictureLimit.h"
 
 #include <QPainter>
 
 TCanvas& TImage::Canvas() {
-    if (Picture.Empty()) Picture.NewBitmap(Width, Height);
+    // The size of a control comes from the title: it is checked before the bitmap is made.
+    if (Picture.Empty()) {
+        RequirePictureSize(Width, Height);
+        Picture.NewBitmap(Width, Height);
+    }
     if (Picture.Kind() == TPictureKind::Gif) {
         // Drawing on a GIF turns it into the bitmap of its first frame.
         QImage first = Picture.Rendered(0);

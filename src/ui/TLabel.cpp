@@ -68,7 +68,8 @@ void TLabel::AdjustBounds() {
     if (text.empty() || (ShowAccelChar && text == "&")) text += ' ';
     const QSize size = TextLayout(Cp1250ToQString(text)).Size();
     const int newWidth = wordWrap_ ? Width : size.width();
-    if (alignment_ == TAlignment::taRightJustify) Left += Width - newWidth;
+    if (alignment_ == TAlignment::taRightJustify)
+        Left = static_cast<int>(Left + (std::int64_t{Width} - newWidth));
     Width = newWidth;
     Height = size.height();
 }

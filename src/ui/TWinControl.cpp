@@ -21,7 +21,7 @@ TWinControl::PaintArea::~PaintArea() {
 void TWinControl::InvalidateArea(const QRect& clientRect) {
     const QRect r = clientRect.intersected(ClientRect());
     if (r.isEmpty() || !Visible || !Parent()) return;
-    Parent()->InvalidateArea(r.translated(Left, Top));
+    Parent()->InvalidateArea(r.translated(Position()));
 }
 
 TWinControl::~TWinControl() {
@@ -67,7 +67,7 @@ void TWinControl::PaintChildren(QPainter& painter) {
         if (g_paintArea && !g_paintArea->intersects(child->BoundsRect().translated(origin)))
             continue;
         painter.save();
-        painter.translate(child->Left, child->Top);
+        painter.translate(child->Position());
         IntersectClip(painter, child->ClientRect());
         child->Paint(painter);
         painter.restore();
@@ -80,7 +80,7 @@ TControl* TWinControl::ControlAtPoint(QPoint p) {
         TControl* c = *it;
         if (!c->Visible || !c->Enabled || !c->BoundsRect().contains(p)) continue;
         if (auto* win = dynamic_cast<TWinControl*>(c)) {
-            if (TControl* inner = win->ControlAtPoint(p - QPoint(c->Left, c->Top))) return inner;
+            if (TControl* inner = win->ControlAtPoint(p - c->Position())) return inner;
         }
         return c;
     }

@@ -140,6 +140,63 @@ TEST(TitleCheck, FollowsInclusionsAndPanelsToTheLinesAndPagesTheyReach) {
               }));
 }
 
+TEST(TitleCheck, ChecksEveryNumberTheExercisesReadAndThePictureLimit) {
+    TitleFixture title;
+    title.WriteImage("obr/a.bmp", Solid(4, 4, Qt::red), "BMP");
+    title.Write("media/film.swf", MakeSwf(20, 20, 12, 1), true);
+    title.WriteDefinition(Definition({
+        /* 1 */ "<page pagename=\"uvod\">",
+        /* 2 */ "<flash src=\"media/film.swf\" pozice=\"0,0\" velikost=\"20,20\" frame=\"1a\">",
+        /* 3 */ "<odpoved name=\"odpA\" pozice=\"1,1\" velikost=\"2,2\">",
+        /* 4 */ "<zastupcepresun src=\"obr/a.bmp\" name1=\"jedna\" name2=\"luzn2\">",
+        /* 5 */ "<img src=\"obr/a.bmp\" stredni=\"x\" onup=\"vyhodnotstredni\" presouvani=\"on\">",
+        /* 6 */ "<puzzle src=\"seznam.txt\" pozice=\"0,0\" velikost=\"60000,60000\">",
+        /* 7 */ "<img src=\"obr/a.bmp\" velikost=\"10000,10000\" name1=\"odp2\">",
+        /* 8 */ "<puzzlevstup pozice=\"0,0\" velikost=\"60000,60000\">",
+        /* 9 */ "</page>",
+    }));
+    title.Write("seznam.txt", "a.bmp\r\n");
+    title.WriteImage("hry/foto/a.bmp", Solid(4, 4, Qt::red), "BMP");
+    const std::string f = "media/defin1.htm:";
+    const std::vector<std::string> lines = Lines(check::CheckTitle(title.Dir()));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  f + "2: '1a' in frame is not an integer",
+                  f + "3: 'A' in name (the number of an answer slot) is not an integer",
+                  f + "4: 'jedna' in name1 (the number of a floodplain item) is not an integer",
+                  f + "5: 'x' in stredni (the class of a relation grid card) is not an integer",
+                  f + "6: '60000,60000' in velikost: a picture of 60000 x 60000 pixels is larger "
+                      "than 16384 pixels a side; the player refuses to make it",
+                  f + "7: '10000,10000' in velikost: a picture of 10000 x 10000 pixels needs more "
+                      "than 256 MiB; the player refuses to make it",
+              }))
+        << testing::PrintToString(lines);
+}
+
+TEST(TitleCheck, SaysWhereATextSavedAsUtf8ShowsItWithTheFix) {
+    TitleFixture title;
+    // Raw bytes: the definition in UTF-8 without a mark, its second line the first with an
+    // accent; a text file with a byte-order mark and nothing else outside ASCII.
+    title.Write("media/defin1.htm",
+                "<page pagename=\"uvod\">\n<text obsah=\"Čáp\">\n<text src=\"texty/a.txt\">\n"
+                "<text src=\"texty/b.txt\">\n</page>\n",
+                true);
+    title.Write("texty/a.txt", "\xEF\xBB\xBFplain\r\n", true);
+    // A text in code page 1250 is not mistaken for UTF-8.
+    title.Write("texty/b.txt", "P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd\r\n", true);
+    const std::vector<std::string> lines = Lines(check::CheckTitle(title.Dir()));
+    ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
+    EXPECT_EQ(lines[0].rfind("media/defin1.htm:2: this line is written in UTF-8; titles are stored "
+                             "in code page 1250",
+                             0),
+              0u)
+        << lines[0];
+    EXPECT_NE(lines[0].find("sibrena-pack --to-cp1250 media/defin1.htm"), std::string::npos);
+    EXPECT_EQ(lines[1].rfind("texty/a.txt:1: the file begins with a UTF-8 byte-order mark", 0), 0u)
+        << lines[1];
+    EXPECT_NE(lines[1].find("sibrena-pack --to-cp1250 texty/a.txt"), std::string::npos);
+}
+
 TEST(TitleCheck, KnowsTheAttributesOfEveryElementThePlayerBuilds) {
     for (const ElementRow& row : PageElementRows())
         EXPECT_NE(check::RulesOf(row.tag), nullptr) << row.tag;

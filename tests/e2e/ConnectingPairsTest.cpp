@@ -268,7 +268,7 @@ TEST(ConnectingPairs, RefusesBrokenContentWithAMessage) {
 </page>
 )");
          },
-         "„plocha“ (řádek 2 definice, soubor „media/plocha.png“) musí být bitmapa"},
+         "„plocha“ (media/defin1.htm:2, soubor „media/plocha.png“) musí být bitmapa"},
         {"a canvas that is not on the page",
          [](TitleFixture& t) {
              t.WriteDefinition(R"(<page pagename="hra">

@@ -157,11 +157,44 @@ TEST(Pages, ABuildErrorNamesTheFileAndLineAndStopsTheBuild) {
         ASSERT_EQ(messages.size(), 1) << c.badLine;
         const QString m = messages[0].toString();
         EXPECT_TRUE(m.contains(c.named)) << m.toStdString();
-        EXPECT_TRUE(m.contains(QString::fromUtf8("Řádek 3"))) << m.toStdString();
+        EXPECT_TRUE(m.contains("media/defin1.htm:3: ")) << m.toStdString();
         EXPECT_EQ(ControlsOfLine(run.Dump, 1).size(), 1);
         EXPECT_TRUE(ControlsOfLine(run.Dump, 3).isEmpty()) << "the rest is not built";
         EXPECT_TRUE(run.Dump["window"]["enabled"].toBool());
         EXPECT_EQ(ControlsOfLine(run.Dump, -999).size(), 1);
+    }
+}
+
+TEST(Pages, ABuildErrorNamesTheLineOfTheFileAfterAnInclusion) {
+    // Page "b" copies the body of "spol": its lines stand later in the document than in the file.
+    const struct {
+        const char* shared; // line 6, copied into "b" as line 11 of the document
+        const char* place;
+    } cases[] = {
+        {"<img src=\"obr/nic.bmp\">", "media/defin1.htm:6: <img src=\"obr/nic.bmp\">"},
+        {"<img src=\"obr/a.bmp\">", "media/defin1.htm:10: <img src=\"obr/chybi.bmp\">"},
+    };
+    for (const auto& c : cases) {
+        TitleFixture t;
+        WriteCommonPictures(t);
+        t.WriteDefinition(std::string("<page pagename=\"a\">\n"      // 1
+                                      "<img src=\"obr/a.bmp\">\n"    // 2
+                                      "</page>\n"                    // 3
+                                      "<page pagename=\"spol\">\n"   // 4
+                                      "<img src=\"obr/a.bmp\">\n") + // 5
+                          c.shared +
+                          "\n" +                             // 6
+                          "</page>\n"                        // 7
+                          "<page pagename=\"b\">\n"          // 8
+                          "<vlozstranu pagename=\"spol\">\n" // 9
+                          "<img src=\"obr/chybi.bmp\">\n"    // 10, 12 of the document
+                          "</page>\n");
+        const PlayerRun run = RunPlayer(t.Dir(), "run ns-b\nadvance 100\ndump {dump}\n");
+        ASSERT_EQ(run.ExitCode, 0);
+        const QJsonArray messages = run.Dump["messages"].toArray();
+        ASSERT_EQ(messages.size(), 1) << c.shared;
+        EXPECT_TRUE(messages[0].toString().contains(c.place))
+            << messages[0].toString().toStdString();
     }
 }
 

@@ -227,12 +227,27 @@ TEST(Floodplain, SolutionSendsAnItemHomeWhenItsSlotsAreTaken) {
     EXPECT_EQ(f.Slot14("i2"), 0);
 }
 
-TEST(Floodplain, ANameThatIsNoNumberEndsTheDropWithAMessage) {
+TEST(Floodplain, ANameThatIsNoNumberMattersOnlyWhereASlotAcceptsTheItem) {
     SlotFixture f;
     f.Doc().TagLines[f.Line("i1")] = ParseTagText(
         R"(<zastupcepresun src="item.bmp" pozice="0,100" name1="jedna" spravne="2" name="i1">)");
+    // Outside every slot, and into slot 1, which does not accept it: like any other item.
+    f.Drop(1, 600, 600);
+    EXPECT_EQ(f.Image("i1")->Left, 600 - 20);
+    EXPECT_EQ(f.Slot14("i1"), 0);
+    f.Drop(1, 225, 25);
+    EXPECT_EQ(f.Image("i1")->Left, 200);
+    EXPECT_EQ(f.Slot14("i1"), 1);
+    EXPECT_EQ(f.Slot14("odp1"), 0);
+    // Out of slot 1 again: nothing to convert either.
+    f.Drop(1, 600, 600);
+    EXPECT_EQ(f.Slot14("i1"), 0);
+    EXPECT_TRUE(f.Messages().empty()) << f.Messages();
+
+    // Slot 2 accepts it: the item snaps in, then its name1 is converted and the drop ends.
     f.Drop(1, 285, 25);
     EXPECT_NE(f.Messages().find("jedna"), std::string::npos) << f.Messages();
+    EXPECT_EQ(f.Image("i1")->Left, 260);
     EXPECT_EQ(f.Slot14("odp2"), 0);
-    EXPECT_EQ(f.Image("i1")->Left, 285 - 20); // not moved
+    EXPECT_EQ(f.Slot14("i1"), 0);
 }

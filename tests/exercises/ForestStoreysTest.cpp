@@ -225,11 +225,18 @@ TEST(ForestTwoViews, SolutionSettlesEverySpecimenInItsOwnViewWithTheMagnifier) {
     EXPECT_GT(label2, form.ZIndexOf(f.Object("v2")));
 }
 
-TEST(ForestTwoViews, SolutionWithoutTheViewLabelsTouchesNothing) {
+TEST(ForestTwoViews, SolutionWithoutTheViewLabelsJudgesAndMovesAsUsual) {
     ForestFixture f(TwoViewForest(false));
-    f.PlaceTwoViewProbeAt("a", 20, 50);
+    f.PlaceTwoViewProbeAt("a", 20, 50); // wrong: the upper storey of view 1
     f.Run("spravneles2");
-    EXPECT_TRUE(f.Room().Verdicts.empty());
-    EXPECT_EQ(f.Specimen("a").OnMouseDown.Name(), "presunMouseDown");
-    EXPECT_TRUE(f.form->Room<ReturnAnimation>().MoveTable.empty());
+    EXPECT_TRUE(f.host.Messages.empty());
+    EXPECT_FALSE(f.Verdict("a"));
+    EXPECT_EQ(f.Specimen("a").OnMouseDown.Name(), "OnMouseDownZastupceMaxi");
+    // Both specimens are wrong ("b" still stands in the palette); "a" moves first.
+    const auto& table = f.form->Room<ReturnAnimation>().MoveTable;
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0].Dy, 100);
+    // "a" belongs to the view shown and stands above the views.
+    TForm& form = f.Page().Owner();
+    EXPECT_GT(form.ZIndexOf(&f.Specimen("a")), form.ZIndexOf(f.Object("v2")));
 }

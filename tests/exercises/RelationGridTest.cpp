@@ -1,11 +1,16 @@
 // The relation grid: drops into slots, scoring with the border colours, the stored solution and
 // the arrangement search with its log.
 #include "ExerciseFixture.h"
+#include "exercises/grid/SearchLog.h"
 #include "ui/Random.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <set>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -144,8 +149,13 @@ TEST(RelationGrid, CardsSnapIntoFreeSlots) {
 
 TEST(RelationGrid, AClassThatIsNoNumberEndsTheDropWithAMessage) {
     GridFixture f(kLists, kSolution, [](int k) { return k == 4 ? "ctyri" : std::to_string(k); });
+    // Outside the grid the class is not read.
+    f.Drop(4, 900, 700);
+    EXPECT_TRUE(f.Messages().empty()) << f.Messages();
+    // In a slot the card is placed first, then its class fails to convert.
     f.Drop(4, SlotCorner(1).x() + 40, SlotCorner(1).y() + 40);
     EXPECT_NE(f.Messages().find("ctyri"), std::string::npos) << f.Messages();
+    EXPECT_EQ(f.Image("zd4")->Left, SlotCorner(1).x() + 4);
     EXPECT_EQ(f.Slot14("odp1"), 0);
     EXPECT_EQ(f.Slot14("zd4"), 0);
 }
@@ -213,4 +223,34 @@ TEST(RelationGrid, AMissingLogIsReportedOnceAndStopsTheSearch) {
     EXPECT_NE(f.Messages().find("maxbodu.txt"), std::string::npos);
     EXPECT_FALSE(f.form->SearchTimer.Enabled());
     EXPECT_EQ(f.Log(), "(none)");
+}
+
+TEST(RelationGrid, AWritableLogInAFolderThatIsNotIsStillWritten) {
+    // A title on a read-only share with a writable log. The write runs in a child process that
+    // is not the superuser, for whom the folder would be writable anyway.
+    QTemporaryDir dir;
+    const QString log = dir.filePath("maxbodu.txt");
+    {
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("bodu:30:  earlier\r\nno break");
+    }
+    ASSERT_EQ(chmod(log.toLocal8Bit().constData(), 0666), 0);
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0555), 0);
+    const QByteArray text = "bodu:30:  earlier\r\nno break\r\nbodu:31:  5-12-3-\r\n";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        _exit(ReplaceKeepingPrefix(log, text, 27).isEmpty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(dir.path().toLocal8Bit().constData(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), text);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"maxbodu.txt"});
 }

@@ -74,6 +74,33 @@ TEST(Puzzle, ASmallPhotographKeepsItsSizeWithAWiderMargin) {
     EXPECT_EQ(s.Get(PlateSlot::PhotoTop), 78);
 }
 
+TEST(Puzzle, APlateOfSixBySixOrLessShowsNoPhotograph) {
+    // The crop is empty in one direction or both: the plate stays dark, for both photo games.
+    const struct {
+        const char* tag;
+        int w, h;
+    } cases[] = {{"<puzzle", 6, 6}, {"<puzzle", 40, 6}, {"<puzzle", 3, 40}, {"<odkryvacka", 6, 6}};
+    for (const auto& c : cases) {
+        GameFixture f;
+        f.Photos("hry/foto/", {"ho1.bmp"}, 400, 300);
+        f.Start(std::string("<page pagename=\"hra\">\n") + c.tag +
+                " src=\"hry/seznam.txt\" pozice=\"100,100\" velikost=\"" + std::to_string(c.w) +
+                "," + std::to_string(c.h) + "\">\n</page>\n");
+        ASSERT_TRUE(f.Messages().empty()) << f.Messages().front();
+        const std::string tag = std::string(c.tag) + " ";
+        const LineState& s = f.StateWith(tag);
+        EXPECT_EQ(s.Get(PlateSlot::PhotoWidth) * s.Get(PlateSlot::PhotoHeight), 0)
+            << c.w << "x" << c.h;
+        const QImage& shown = f.PictureWith(tag)->Picture.Image();
+        int lit = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                lit += QColor(shown.pixel(x, y)) != QColor(16, 16, 16);
+        }
+        EXPECT_EQ(lit, 0) << c.tag << " " << c.w << "x" << c.h;
+    }
+}
+
 TEST(Puzzle, StartDealsPiecesOfThePlateIntoAlternateStacks) {
     PuzzleFixture f;
     const QImage before = f.Plate()->Picture.Image().copy();

@@ -13,6 +13,9 @@ const char* const kPages = R"(<page pagename="hra">
 <img src="obr/d12.png" pozice="0,0" name1="d12" velikost="30,20" posun="10,5">
 <img src="obr/d13.png" pozice="0,0" name1="d13" velikost="50,20">
 </page>
+<page pagename="horni2">
+<img src="obr/d7.png" pozice="0,0" name1="d">
+</page>
 )";
 
 struct ReferenceFixture : GameFixture {
@@ -51,6 +54,18 @@ TEST(ReferencePicture, TheSectionPageDescribesThePictureOfThePhotograph) {
     f.Show("dt13.bmp");
     EXPECT_EQ(frame->Width, 50);
     EXPECT_EQ(frame->Picture.Width(), 60);
+}
+
+TEST(ReferencePicture, AnItemOfSixCharactersNamesTheDescriptionWithoutAnId) {
+    ReferenceFixture f;
+    f.Show("ho.jpg");
+    ASSERT_TRUE(f.Messages().empty()) << f.Messages().front();
+    EXPECT_TRUE(f.Frame()->Visible);
+    EXPECT_EQ(f.Frame()->Width, 60);
+    // Shorter items still show nothing, also where the section has the description "d".
+    ReferenceFixture g;
+    g.Show("ho.jp");
+    EXPECT_FALSE(g.Frame()->Visible);
 }
 
 TEST(ReferencePicture, ItemsWithoutADescriptionShowNothing) {

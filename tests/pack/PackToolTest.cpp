@@ -98,6 +98,8 @@ TEST(SibrenaPack, RefusedFilesStayUntouchedAndTheRestIsDone) {
          "cely.htm",
          ScrambleContent("cely.htm", "<a>"),
          "zašifrovaný celý"},
+        {{"--to-cp1250"}, "sipka.txt", "a\r\nšipka → sem\r\n", "řádek 2: znak „→“ (U+2192)"},
+        {{"--to-cp1250"}, "cp.txt", "P\xf8\xedli\xb9", "není uložený v UTF-8"},
     };
     for (const auto& c : cases) {
         TempTitle title;
@@ -105,6 +107,7 @@ TEST(SibrenaPack, RefusedFilesStayUntouchedAndTheRestIsDone) {
         // A file the same request can process, beside the refused one.
         const bool lines = c.args.contains("--line-scramble");
         std::string good = lines ? "<ok>" : "ok";
+        if (c.args[0] == "--to-cp1250") good = "\xEF\xBB\xBFok";
         if (c.args[0] == "unscramble")
             good = lines ? ScrambleDefinitionLines(good) : ScrambleContent("ok.txt", good);
         title.Write("ok.txt", good);
@@ -117,6 +120,17 @@ TEST(SibrenaPack, RefusedFilesStayUntouchedAndTheRestIsDone) {
         EXPECT_NE(title.Read("ok.txt"), good) << c.name;
         EXPECT_EQ(FilesIn(title).size(), 2u) << "no temporary file is left behind";
     }
+}
+
+TEST(SibrenaPack, ConvertsTextsSavedAsUtf8ToCodePage1250) {
+    TempTitle title;
+    title.Write("bom.txt", "\xEF\xBB\xBFPříliš žluťoučký kůň\r\n€\r\n");
+    title.Write("bez.htm", "<text obsah=\"Čáp\">\n");
+    const PackRun run = Pack(title, {"--to-cp1250", "bom.txt", "bez.htm"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(title.Read("bom.txt"), "P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n\x80\r\n");
+    EXPECT_EQ(title.Read("bez.htm"), "<text obsah=\"\xc8\xe1p\">\n");
+    EXPECT_EQ(FilesIn(title).size(), 2u) << "no temporary file is left behind";
 }
 
 TEST(SibrenaPack, OutputOptionWritesANewFileAndTakesOneInput) {

@@ -60,6 +60,15 @@ TEST(QuestionFile, JoinsContinuationLinesWithoutSeparator) {
         (std::vector<std::string>{"Co žije v řece?", "*Pstruh obecný", "Kos", "Druhá", "x", "*y"}));
 }
 
+TEST(QuestionFile, TheEndIsLookedForOnlyAfterABlock) {
+    // The first question may speak of "o:konec"; a line after the options that does ends the file.
+    const QuestionFile file = ParseQuestions(
+        "Otazky:2\no:Co znamená o:konec?\nv:*Konec\nv:Nic\no:Druhá\nv:a\nv:*b\no:KONEC\n");
+    EXPECT_EQ(file.QuestionCount, 2);
+    EXPECT_EQ(Utf8(file.QuestionList), (std::vector<std::string>{"Co znamená o:konec?", "*Konec",
+                                                                 "Nic", "Druhá", "a", "*b"}));
+}
+
 TEST(QuestionFile, HeaderCountDefaultsToThree) {
     EXPECT_EQ(ParseQuestions("Otazky:tri\no:Q\nv:a\nv:b\nv:*c\no:konec\n").OptionsPerQuestion, 3);
     EXPECT_EQ(ParseQuestions("Otazky:\no:Q\nv:a\nv:b\nv:*c\no:konec").OptionsPerQuestion, 3);

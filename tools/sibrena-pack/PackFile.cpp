@@ -1,6 +1,7 @@
 #include "PackFile.h"
 
 #include "content/Scrambling.h"
+#include "document/TextEncoding.h"
 #include "ui/Errors.h"
 
 #include <filesystem>
@@ -52,6 +53,14 @@ std::string WriteReplacing(const fs::path& target, const std::string& bytes) {
 // The transformed bytes, or the reason for refusing them. The loader picks the layout by the
 // name a scrambled file is loaded under, so the name that counts is the scrambled side's.
 std::string Transform(const PackRequest& request, const std::string& bytes, std::string& out) {
+    if (request.direction == PackDirection::ToCp1250) {
+        if (HasScrambleMarker(bytes) || IsLineScrambled(bytes))
+            return "soubor je zašifrovaný; nejdřív ho odšifrujte";
+        Cp1250Conversion converted = ConvertUtf8ToCp1250(bytes);
+        if (!converted.Refusal.empty()) return converted.Refusal;
+        out = std::move(converted.Text);
+        return {};
+    }
     const std::string& scrambledName =
         request.direction == PackDirection::Scramble && !request.output.empty() ? request.output
                                                                                 : request.input;

@@ -2,7 +2,8 @@
 // One file through sibrena-pack: read, transform, write beside the target and rename over it.
 #include <string>
 
-enum class PackDirection { Scramble, Unscramble };
+// ToCp1250 converts a text saved as UTF-8 into code page 1250, which titles are stored in.
+enum class PackDirection { Scramble, Unscramble, ToCp1250 };
 enum class PackLayout { WholeFile, Lines };
 
 struct PackRequest {

@@ -10,11 +10,15 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: sibrena-pack scramble|unscramble [--line-scramble] [-o OUT] FILE...\n"
+    "       sibrena-pack --to-cp1250 [-o OUT] FILE...\n"
     "\n"
     "  scramble      scramble each FILE in place: pictures (.jpg .jpeg .bmp .gif .png anywhere\n"
     "                in the name) by moving their first block behind them, other files by\n"
     "                shifting every byte; a marker is appended\n"
     "  unscramble    restore each FILE to its plain form\n"
+    "  --to-cp1250   convert each FILE saved as UTF-8 (with or without a byte-order mark) to\n"
+    "                code page 1250, which titles are stored in; a character the code page\n"
+    "                lacks refuses the file, naming its line\n"
     "  --line-scramble\n"
     "                scramble or unscramble the lines of a definition file instead (line\n"
     "                breaks stay; the file then begins with \"$\"); combine with a whole-file\n"
@@ -23,8 +27,9 @@ constexpr const char* kUsage =
     "  --help        show this text\n"
     "\n"
     "A file that cannot be processed (already scrambled, not scrambled, a picture shorter than\n"
-    "the block, a line that cannot be line-scrambled) is left untouched; the others are still\n"
-    "processed. Exit status: 0 all done, 1 some file refused, 2 wrong usage.\n";
+    "the block, a line that cannot be line-scrambled, a text that is not UTF-8 or holds a\n"
+    "character code page 1250 lacks) is left untouched; the others are still processed.\n"
+    "Exit status: 0 all done, 1 some file refused, 2 wrong usage.\n";
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "sibrena-pack: %s\n\n%s", message.c_str(), kUsage);
@@ -48,6 +53,8 @@ int main(int argc, char** argv) {
         request.direction = PackDirection::Scramble;
     else if (args[0] == "unscramble")
         request.direction = PackDirection::Unscramble;
+    else if (args[0] == "--to-cp1250")
+        request.direction = PackDirection::ToCp1250;
     else
         return UsageError("neznámý příkaz „" + std::string(args[0]) + "“");
 

@@ -2,6 +2,7 @@
 
 #include "commands/PageObjects.h"
 #include "document/LineState.h"
+#include "document/TitleNumbers.h"
 #include "exercises/views/CloseUpViews.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
@@ -96,8 +97,8 @@ void ReturnAnimation::Tick(ReturnTick tick) {
     for (const MoveEntry& m : MoveTable) {
         TImage* picture = form.Strana->Image(m.ImageIndex);
         if (!picture) continue;
-        picture->Left = ScaledDelta(m.Dx, progress) + m.StartLeft;
-        picture->Top = ScaledDelta(m.Dy, progress) + m.StartTop;
+        picture->Left = Wrap32(Wide{ScaledDelta(m.Dx, progress)} + m.StartLeft);
+        picture->Top = Wrap32(Wide{ScaledDelta(m.Dy, progress)} + m.StartTop);
         if (tick == ReturnTick::Timerles2) {
             picture->Visible = true;
             const LineState* state = StateOf(picture->Tag);

@@ -4,6 +4,7 @@
 #include "commands/PageObjects.h"
 #include "commands/RunCommand.h"
 #include "document/Taplikace.h"
+#include "document/TitleNumbers.h"
 #include "exercises/drag/ScrollStrip.h"
 #include "exercises/floodplain/Floodplain.h"
 #include "exercises/grid/RelationGrid.h"
@@ -81,8 +82,8 @@ void TForm1::presunMouseDown(TObject* sender, TMouseButton, TShiftState, int x, 
 void TForm1::presunMouseMove(TObject* sender, TShiftState shift, int x, int y) {
     auto* control = dynamic_cast<TControl*>(sender);
     if (!control || !shift.Left) return;
-    control->Left += x - DownX;
-    control->Top += y - DownY;
+    control->Left = Wrap32(control->Left + (Wide{x} - DownX));
+    control->Top = Wrap32(control->Top + (Wide{y} - DownY));
     ShowReadout(*this, control->Left, control->Top);
 }
 
@@ -113,14 +114,14 @@ void TForm1::presunMouseDown1(TObject*, TMouseButton, TShiftState, int x, int y)
 void TForm1::presunMouseMove1(TObject* sender, TShiftState shift, int x, int) {
     auto* control = dynamic_cast<TControl*>(sender);
     if (!control || !shift.Left) return;
-    int left = control->Left + (x - DownX);
+    Wide left = control->Left + (Wide{x} - DownX);
     const TImage* strip = PictureOfLine(FirstNamed("pruh"));
     if (!strip) return;
     // Both clamps, in this order: a strip narrower than the band sits at its left edge.
-    if (left + strip->Width < kStripBandRight) left = kStripBandRight - strip->Width;
+    if (left + strip->Width < kStripBandRight) left = kStripBandRight - Wide{strip->Width};
     if (left > kStripBandLeft) left = kStripBandLeft;
-    PlaceStrip(*strip, *control, left);
-    ShowReadout(*this, left, control->Top);
+    PlaceStrip(*strip, *control, Wrap32(left));
+    ShowReadout(*this, Wrap32(left), control->Top);
 }
 
 void TForm1::presunMouseUp1(TObject*, TMouseButton, TShiftState, int, int) {}

@@ -2,6 +2,7 @@
 
 #include "commands/PageObjects.h"
 #include "document/Taplikace.h"
+#include "document/TitleNumbers.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
 
@@ -11,9 +12,11 @@ void PlaceStrip(const TImage& strip, TControl& moved, int newLeft) {
     const LineSpan lines = CurrentPageLines();
     for (std::int32_t line = lines.First; line <= lines.Last; ++line) {
         if (Doc().GetAttr(line, "name1") != "pruh") continue;
-        if (TLabel* text = TextOfLine(line)) text->Left += newLeft - oldLeft;
+        if (TLabel* text = TextOfLine(line))
+            text->Left = Wrap32(text->Left + (Wide{newLeft} - oldLeft));
     }
     moved.Left = newLeft;
     SetVisible(PictureOfLine(FirstWithSecondName("leva")), newLeft < kStripBandLeft);
-    SetVisible(PictureOfLine(FirstWithSecondName("prava")), newLeft + width > kStripBandRight);
+    SetVisible(PictureOfLine(FirstWithSecondName("prava")),
+               Wide{newLeft} + width > kStripBandRight);
 }

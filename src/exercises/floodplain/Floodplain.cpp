@@ -2,6 +2,8 @@
 
 #include "commands/PageObjects.h"
 #include "document/Taplikace.h"
+#include "document/TitleNumbers.h"
+#include "document/ValueSyntax.h"
 #include "exercises/PlacementSupport.h"
 #include "exercises/animation/ReturnAnimation.h"
 #include "shell/TForm1.h"
@@ -22,7 +24,7 @@ constexpr const char* kItemTag = "<zastupcepresun";
 constexpr const char* kSlotPrefix = "odp";
 
 void MarkLine(TImage& picture, int rise, bool right) {
-    DrawMarkLine(picture, picture.Height - rise, right ? kRightGreen : clRed);
+    DrawMarkLine(picture, Wrap32(Wide{picture.Height} - rise), right ? kRightGreen : clRed);
 }
 
 // The palette thumbnail of a specimen: the picture whose name1 is the specimen's id without its
@@ -36,9 +38,11 @@ void HideThumbnail(std::int32_t specimen) {
 // Right when a key colour at one of the four probes around the centre equals the key colour at
 // one of the reference points (complete pairs of spravne).
 bool ProbesMatch(const TImage& specimen, const TImage* key, const NumberList& references) {
-    const QPoint c = CentreOf(specimen);
-    const std::array<QPoint, 4> probes = {c + QPoint(0, -kProbeReach), c + QPoint(0, kProbeReach),
-                                          c + QPoint(-kProbeReach, 0), c + QPoint(kProbeReach, 0)};
+    const Wide cx = Wide{specimen.Left} + specimen.Width / 2;
+    const Wide cy = Wide{specimen.Top} + specimen.Height / 2;
+    const auto at = [&](int dx, int dy) { return QPoint(Clamp32(cx + dx), Clamp32(cy + dy)); };
+    const std::array<QPoint, 4> probes = {at(0, -kProbeReach), at(0, kProbeReach),
+                                          at(-kProbeReach, 0), at(kProbeReach, 0)};
     const int pairs = std::min(references.count, NumberList::kMaxValues) / 2;
     for (const QPoint& probe : probes) {
         const TColor seen = ColourAt(key, probe.x(), probe.y());
@@ -82,8 +86,8 @@ void DetachForReturn(TImage& picture) {
     picture.OnClick.Clear();
 }
 
-MoveEntry MoveTo(const TImage& picture, std::int32_t line, int left, int top) {
-    return {left - picture.Left, top - picture.Top, picture.Left, picture.Top,
+MoveEntry MoveTo(const TImage& picture, std::int32_t line, Wide left, Wide top) {
+    return {Wrap32(left - picture.Left), Wrap32(top - picture.Top), picture.Left, picture.Top,
             StateOf(line)->Get(LineState::ObjectIndex)};
 }
 
@@ -164,8 +168,8 @@ void Floodplain::ShowFloodplainSolution() {
         specimen->BringToFront();
         // Without a reference point there is no place to go to.
         if (right || std::min(references.count, NumberList::kMaxValues) < 2) continue;
-        const int left = origin.x() + references.values[0] - specimen->Width / 2;
-        const int top = origin.y() + references.values[1] - specimen->Height / 2;
+        const Wide left = Wide{origin.x()} + references.values[0] - specimen->Width / 2;
+        const Wide top = Wide{origin.y()} + references.values[1] - specimen->Height / 2;
         moves.push_back(MoveTo(*specimen, n, left, top));
         DetachForReturn(*specimen);
     }
@@ -186,23 +190,28 @@ void Floodplain::DropFloodplainSlot(std::int32_t line) {
     TImage* item = PictureOfLine(line);
     if (!item) return;
     LineState& state = *StateOf(line);
-    const std::int32_t number = IntegerAttr(line, "name1");
 
     // The item leaves its slot. The slot is freed only when it holds this item: an item that
-    // was not acceptable there never took it, and another item may be sitting in it.
+    // was not acceptable there never took it, and another item may be sitting in it. An item
+    // whose name1 is not a number can never have taken a slot.
     if (const std::int32_t old = state.Get(LineState::State); old != 0) {
-        if (LineState* slot = StateOf(SlotLine(old)); slot && slot->Get(LineState::State) == number)
+        const std::optional<std::int32_t> number = ParseInteger(Attr(line, "name1"));
+        if (LineState* slot = StateOf(SlotLine(old));
+            slot && number && slot->Get(LineState::State) == *number)
             slot->Set(LineState::State, 0);
         state.Set(LineState::State, 0);
     }
 
     const std::optional<SlotHit> slot = FreeSlotAt(CentreOf(*item));
     if (!slot) return;
+    // The item snaps into the slot first; name1 is read as a number only when the slot accepts
+    // it, so a malformed name1 is reported there and nowhere else.
     item->Left = slot->Corner.x();
     item->Top = slot->Corner.y();
-    if (ListHolds(Numbers(line, "spravne"), slot->Number))
-        StateOf(slot->Line)->Set(LineState::State, number);
-    state.Set(LineState::State, slot->Number);
+    const std::int32_t number = slot->Number();
+    if (ListHolds(Numbers(line, "spravne"), number))
+        StateOf(slot->Line)->Set(LineState::State, IntegerAttr(line, "name1"));
+    state.Set(LineState::State, number);
 }
 
 void Floodplain::ShowFloodplainSlotsSolution() {

@@ -3,6 +3,7 @@
 #include "commands/PageObjects.h"
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
+#include "document/TitleNumbers.h"
 #include "exercises/animation/ReturnAnimation.h"
 #include "exercises/views/CloseUpViews.h"
 #include "shell/TForm1.h"
@@ -86,12 +87,13 @@ bool SameStorey(const TImage* key, QPoint probe, QPoint reference) {
 
 QPoint OneViewProbe(const Specimen& s) {
     const TImage& p = *s.picture;
-    return {p.Left - s.origin->x(), p.Top - s.origin->y() + p.Height};
+    return {Clamp32(Wide{p.Left} - s.origin->x()), Clamp32(Wide{p.Top} - s.origin->y() + p.Height)};
 }
 
 QPoint TwoViewProbe(const Specimen& s) {
     const TImage& p = *s.picture;
-    return {p.Left - s.origin->x(), p.Top - s.origin->y() + kTwoViewProbeDown};
+    return {Clamp32(Wide{p.Left} - s.origin->x()),
+            Clamp32(Wide{p.Top} - s.origin->y() + kTwoViewProbeDown)};
 }
 
 bool OneViewRight(const Specimen& s) {
@@ -173,7 +175,8 @@ void DrawCross(TImage& p) {
 }
 
 void DrawTick(TImage& p) {
-    const int w = p.Width, h = p.Height;
+    // A drawing's coordinates past the far coordinate are all outside the picture.
+    const int w = TControl::PageCoordinate(p.Width), h = TControl::PageCoordinate(p.Height);
     TCanvas& c = MarkPen(p, kRightGreen, kMarkPenWidth);
     c.MoveTo(w, h - 40);
     c.LineTo(w - 33, h - 1);
@@ -192,7 +195,7 @@ void DrawVerdictFrame(TImage& p, bool right) {
 
 void DrawMagnifierIcon(TImage& p, Tbuffik& loader) {
     loader.LoadPicture(kMagnifierIcon);
-    p.Canvas().Draw(p.Width - kIconFromRight, kIconTop, loader.Gif);
+    p.Canvas().Draw(Wrap32(Wide{p.Width} - kIconFromRight), kIconTop, loader.Gif);
 }
 
 // A right one-view specimen can no longer be dragged; a press runs its own "ondown" commands.
@@ -210,10 +213,13 @@ void LockWithMagnifier(TForm1& form, TImage& p) {
     p.OnMouseDown = CloseUpViews::MagnifierPress(form);
 }
 
-// The move that slides a specimen from where it stands to its target.
-MoveEntry MoveTo(const Specimen& s, QPoint target) {
+// The move that slides a specimen from where it stands so that its point `from` (relative to its
+// corner) lands on the reference point of the key.
+MoveEntry MoveTo(const Specimen& s, QPoint from) {
     const TImage& p = *s.picture;
-    return {target.x() - p.Left, target.y() - p.Top, p.Left, p.Top, s.imageIndex};
+    const Wide left = Wide{s.origin->x()} + s.reference.x() - from.x();
+    const Wide top = Wide{s.origin->y()} + s.reference.y() - from.y();
+    return {Wrap32(left - p.Left), Wrap32(top - p.Top), p.Left, p.Top, s.imageIndex};
 }
 
 // A solution replaces the move table; only a table with moves starts the animation.
@@ -307,8 +313,7 @@ void ForestStoreys::ShowStoreysSolution(TForm1& form) {
         if (right) return;
         Redraw(p, *form.Buffik, Doc().GetAttr(s.line, "src"));
         // The bottom-left corner, the one-view probe, lands on the reference point.
-        const QPoint target = *s.origin + s.reference - QPoint(0, p.Height);
-        moves.push_back(MoveTo(s, target));
+        moves.push_back(MoveTo(s, QPoint(0, p.Height)));
         p.BringToFront();
         p.OnMouseMove.Clear();
         p.OnMouseDown.Clear();
@@ -318,21 +323,23 @@ void ForestStoreys::ShowStoreysSolution(TForm1& form) {
 }
 
 void ForestStoreys::ShowStoreysSolution2(TForm1& form) {
-    // The views and their magnifier labels are stacked below the specimens; without them the
-    // page is not a two-view forest and nothing is touched.
+    // The views are stacked below the specimens; without them the page is not a two-view
+    // forest and nothing is touched. The magnifier labels only go on top of their views: a page
+    // without them is judged and solved all the same.
     TImage* view1 = PictureOfLine(FirstWithSecondName("vrstva1"));
     TImage* view2 = PictureOfLine(FirstWithSecondName("vrstva2"));
-    TLabel* label1 = TextOfLine(FirstWithSecondName("lupa1"));
-    TLabel* label2 = TextOfLine(FirstWithSecondName("lupa2"));
-    if (!view1 || !view2 || !label1 || !label2) return;
+    if (!view1 || !view2) return;
 
     EvaluateStoreys2(form);
     const ViewKeys keys = FindViewKeys();
     std::vector<MoveEntry> moves;
-    view1->BringToFront();
-    label1->BringToFront();
-    view2->BringToFront();
-    label2->BringToFront();
+    const auto toFront = [](TControl* c) {
+        if (c) c->BringToFront();
+    };
+    toFront(view1);
+    toFront(TextOfLine(FirstWithSecondName("lupa1")));
+    toFront(view2);
+    toFront(TextOfLine(FirstWithSecondName("lupa2")));
     const std::int32_t shownView = view1->Visible ? 1 : 2;
 
     ForEachSpecimen([&](const Specimen& s) {
@@ -341,8 +348,7 @@ void ForestStoreys::ShowStoreysSolution2(TForm1& form) {
         TImage& p = *s.picture;
         p.Enabled = true;
         // The two-view probe lands on the reference point.
-        if (!*right)
-            moves.push_back(MoveTo(s, *s.origin + s.reference - QPoint(0, kTwoViewProbeDown)));
+        if (!*right) moves.push_back(MoveTo(s, QPoint(0, kTwoViewProbeDown)));
         LineState& state = *StateOf(s.line);
         state.Set(LineState::Layer, state.Get(LineState::State));
         p.Visible = true;

@@ -4,14 +4,15 @@
 #include "content/Tbuffik.h"
 #include "document/SplitText.h"
 #include "document/Taplikace.h"
+#include "document/TitleNumbers.h"
 #include "document/ValueSyntax.h"
 #include "exercises/PlacementSupport.h"
+#include "exercises/grid/SearchLog.h"
 #include "shell/TForm1.h"
 #include "ui/Errors.h"
 #include "ui/Random.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -46,8 +47,8 @@ void SetSlotState(std::int32_t line, std::int32_t value) {
 void Place(TImage* card, std::int32_t slot) {
     if (!card) return;
     const NumberList at = Numbers(slot, "pozice");
-    card->Left = at.values[0] + kCardInsetX;
-    card->Top = at.values[1] + kCardInsetY;
+    card->Left = Wrap32(Wide{at.values[0]} + kCardInsetX);
+    card->Top = Wrap32(Wide{at.values[1]} + kCardInsetY);
 }
 
 // The border between two cells: white on the near side, the relation's colour on the far one.
@@ -68,8 +69,8 @@ void SetCaption(std::int32_t line, const std::string& text) {
 }
 
 // Reads the log's lines (a last line without its line break counts too), appends one and writes
-// them back through a temporary file that replaces the log, so an interrupted write loses
-// nothing. Throws SibrenaError when the log cannot be read or written.
+// them back without ever losing the earlier ones (ReplaceKeepingPrefix). Throws SibrenaError when
+// the log cannot be read or written.
 void AppendToLog(const std::string& entry) {
     const std::string name = RelationGrid::kLogName;
     auto fail = [&](const char* what, const QString& reason) {
@@ -84,11 +85,11 @@ void AppendToLog(const std::string& entry) {
     if (in.error() != QFileDevice::NoError) fail("přečíst", in.errorString());
     in.close();
 
+    const qint64 kept = text.size();
     if (!text.isEmpty() && !text.endsWith('\n')) text += "\r\n";
     text += QByteArray::fromStdString(entry) + "\r\n";
-    QSaveFile out(in.fileName());
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-        fail("zapsat", out.errorString());
+    if (const QString reason = ReplaceKeepingPrefix(in.fileName(), text, kept); !reason.isEmpty())
+        fail("zapsat", reason);
 }
 
 void Vyhodnocenistrednihra(CommandRun&) {
@@ -156,10 +157,10 @@ void RelationGrid::DropMiddleCourse(std::int32_t line) {
     }
     const std::optional<SlotHit> slot = FreeSlotAt(CentreOf(*card));
     if (!slot) return;
-    const std::int32_t cls = ClassOf(line);
+    // The card is placed before its class and the slot's number are read as numbers.
     Place(card, slot->Line);
-    SetSlotState(slot->Line, cls);
-    state.Set(LineState::State, slot->Number);
+    SetSlotState(slot->Line, ClassOf(line));
+    state.Set(LineState::State, slot->Number());
 }
 
 void RelationGrid::ScoreRelations() {

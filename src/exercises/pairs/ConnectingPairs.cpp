@@ -47,10 +47,10 @@ const char* KindWord(TPictureKind kind) {
 void RequireBitmap(const TImage& picture, const Taplikace& doc, std::int32_t line,
                    std::string_view name, std::string_view role) {
     if (picture.Picture.Kind() == TPictureKind::Bitmap) return;
-    throw SibrenaError(
-        "Hra na spojování: " + std::string(role) + " " + QuotedName(name) + " (řádek " +
-        std::to_string(line + 1) + " definice, soubor " + QuotedName(doc.GetAttr(line, "src")) +
-        ") musí být bitmapa (BMP nebo JPEG), ne " + KindWord(picture.Picture.Kind()) + ".");
+    throw SibrenaError("Hra na spojování: " + std::string(role) + " " + QuotedName(name) + " (" +
+                       doc.FilePlace(line) + ", soubor " + QuotedName(doc.GetAttr(line, "src")) +
+                       ") musí být bitmapa (BMP nebo JPEG), ne " +
+                       KindWord(picture.Picture.Kind()) + ".");
 }
 
 // The line of the bitmap picture named by an attribute of the <spojovani line.

@@ -9,6 +9,7 @@
 #include "page/PageContext.h"
 #include "page/Tstrana.h"
 #include "ui/Errors.h"
+#include "ui/ImageRect.h"
 
 #include <algorithm>
 
@@ -46,10 +47,12 @@ TImage& BuildPhotoPlate(BuildLine& line, PhotoList& photos, PlateKind kind) {
     plate.SetBounds(p.values[0], p.values[1], w, h);
 
     if (kind == PlateKind::Cropped) {
-        // The centre of a larger photograph; a smaller one stays whole.
+        // The centre of a larger photograph; a smaller one stays whole. A plate of 6 x 6 or
+        // less has room for no photograph at all.
         const int cw = std::max(0, std::min(w - kPlateMargin, photo.width()));
         const int ch = std::max(0, std::min(h - kPlateMargin, photo.height()));
-        photo = photo.copy((photo.width() - cw) / 2, (photo.height() - ch) / 2, cw, ch);
+        photo = CopyImageRect(photo,
+                              QRect((photo.width() - cw) / 2, (photo.height() - ch) / 2, cw, ch));
     }
     state.Set(PlateSlot::PhotoWidth, photo.width());
     state.Set(PlateSlot::PhotoHeight, photo.height());

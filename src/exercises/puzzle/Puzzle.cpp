@@ -2,6 +2,7 @@
 
 #include "commands/PageObjects.h"
 #include "document/Taplikace.h"
+#include "document/TitleNumbers.h"
 #include "exercises/puzzle/PhotoGame.h"
 #include "exercises/views/ReferencePicture.h"
 #include "page/BindEvents.h"
@@ -141,7 +142,7 @@ void Puzzle::StartPuzzle(TForm1& form, std::string_view gridText) {
     const NumberList entryAt = doc.ParseNumbers(doc.GetAttr(entryLine, "pozice"));
     const NumberList entrySize = doc.ParseNumbers(doc.GetAttr(entryLine, "velikost"));
     const int entryTop = entryAt.values[1];
-    const int stackLeft = entryAt.values[0] + (entrySize.values[0] - w) / 2;
+    const int stackLeft = Wrap32(entryAt.values[0] + (Wide{entrySize.values[0]} - w) / 2);
 
     const int n = columns * rows;
     PieceCount = n;
@@ -149,15 +150,15 @@ void Puzzle::StartPuzzle(TForm1& form, std::string_view gridText) {
     PuzzleCells.assign(static_cast<std::size_t>(n + rows + 1), PuzzleCell{});
     for (int k = 1; k <= n; ++k) {
         PuzzleCell& c = PuzzleCells[k];
-        c.Left = plate->Left + (k - 1) % columns * w;
-        c.Top = plate->Top + (k - 1) / columns * h;
+        c.Left = Wrap32(plate->Left + Wide{(k - 1) % columns} * w);
+        c.Top = Wrap32(plate->Top + Wide{(k - 1) / columns} * h);
         c.Width = w;
         c.Height = h;
     }
     for (int i = 1; i <= rows; ++i) {
         PuzzleCell& c = PuzzleCells[n + i];
         c.Left = stackLeft;
-        c.Top = entryTop + (i - 1) * (h + 1);
+        c.Top = Wrap32(entryTop + Wide{i - 1} * (h + 1));
         c.Width = w;
         c.Height = h;
     }
@@ -174,7 +175,7 @@ void Puzzle::StartPuzzle(TForm1& form, std::string_view gridText) {
         PuzzleCells[f].Piece = index;
         TImage& piece = *page.Images[index];
         piece.Tag = f;
-        piece.SetBounds(stackLeft, entryTop + (h + 1) * ((e - 1) % rows), w, h);
+        piece.SetBounds(stackLeft, Wrap32(entryTop + Wide{h + 1} * ((e - 1) % rows)), w, h);
         const int sx = (f - 1) % columns * w, sy = (f - 1) / columns * h;
         piece.Canvas().CopyRect(Rect(0, 0, w, h), plateImage, Rect(sx, sy, sx + w, sy + h));
         piece.BringToFront();
@@ -234,15 +235,16 @@ void Puzzle::PressPiece(TForm1& form, TImage& piece, int x, int y) {
 void Puzzle::ReleasePiece(TForm1& form, TImage& piece) {
     const int cellCount = static_cast<int>(PuzzleCells.size()) - 1;
     if (cellCount < 1) return;
-    const std::int64_t cx = piece.Left + piece.Width / 2, cy = piece.Top + piece.Height / 2;
+    const Wide cx = Wide{piece.Left} + piece.Width / 2, cy = Wide{piece.Top} + piece.Height / 2;
     double best = kNoDistance;
     int target = 0;
     for (int k = 1; k <= cellCount; ++k) {
         const PuzzleCell& c = PuzzleCells[k];
         if (c.Occupied) continue;
-        const std::int64_t dx = c.Left + c.Width / 2 - cx, dy = c.Top + c.Height / 2 - cy;
-        // On equal distances the lower cell wins.
-        const double distance = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+        const Wide dx = Wide{c.Left} + c.Width / 2 - cx, dy = Wide{c.Top} + c.Height / 2 - cy;
+        // On equal distances the lower cell wins. The squares are summed as doubles: the
+        // differences of positions anywhere in 32 bits square past 64 bits.
+        const double distance = std::sqrt(double(dx) * double(dx) + double(dy) * double(dy));
         if (distance < best) {
             best = distance;
             target = k;

@@ -51,15 +51,19 @@ QuestionFile ParseQuestionFile(std::string_view bytes, std::string_view fileName
     const auto missingEnd = [&] {
         return fail(lines.size() - 1, "soubor končí bez řádku „o:konec“.");
     };
+    // The end is looked for only after the options of a block: the first question may itself
+    // contain "o:konec".
     while (true) {
         if (i >= lines.size()) throw missingEnd();
-        if (IsEndLine(lines[i])) break;
 
         const std::size_t start = i;
         std::string question;
         while (i < lines.size() && !IsOptionLine(lines[i]))
             question += lines[i++];
         if (i == start) throw fail(i, "chybí otázka, blok začíná možností „v:“.");
+        // A file whose only block is its end line and nothing after it holds no question.
+        if (i >= lines.size() && file.QuestionCount == 0 && IsEndLine(lines[start]))
+            throw fail(start, "soubor neobsahuje žádnou otázku.");
         file.QuestionList.push_back(DropMarker(std::move(question)));
 
         for (int k = 1; k <= n; ++k) {
@@ -72,7 +76,8 @@ QuestionFile ParseQuestionFile(std::string_view bytes, std::string_view fileName
             file.QuestionList.push_back(DropMarker(std::move(option)));
         }
         ++file.QuestionCount;
+        if (i >= lines.size()) throw missingEnd();
+        if (IsEndLine(lines[i])) break;
     }
-    if (file.QuestionCount == 0) throw fail(i, "soubor neobsahuje žádnou otázku.");
     return file;
 }

@@ -3,6 +3,7 @@
 #include "commands/PageObjects.h"
 #include "commands/RunCommand.h"
 #include "document/Taplikace.h"
+#include "document/TitleNumbers.h"
 #include "exercises/PlacementSupport.h"
 #include "shell/TForm1.h"
 
@@ -50,7 +51,7 @@ void PaintAnswer(const TImage* answers, const TRect& r) {
 // The rectangle (x, y, w, h) of an attribute as edges.
 TRect RectOf(std::int32_t line, std::string_view name) {
     const NumberList v = Numbers(line, name);
-    return Rect(v.values[0], v.values[1], v.values[0] + v.values[2], v.values[1] + v.values[3]);
+    return RectAt(v.values[0], v.values[1], v.values[2], v.values[3]);
 }
 
 std::int32_t LabelLine(const std::string& number) {
@@ -116,9 +117,8 @@ void RiverDrops::DropUpperCourse(std::int32_t line) {
     auto paint = [&](const NumberList& size) {
         if (!answers) return;
         const int w = size.values[0], h = size.values[1];
-        CopyToBackground(
-            Form(), *answers, Rect(x, y, x + w, y + h),
-            Rect(x + kColumnLeftA, y + kColumnTop, x + kColumnLeftA + w, y + kColumnTop + h));
+        CopyToBackground(Form(), *answers, RectAt(x, y, w, h),
+                         RectAt(Wide{x} + kColumnLeftA, Wide{y} + kColumnTop, w, h));
     };
     paint(Numbers(line, Attr(line, "velikost1").empty() ? "velikost" : "velikost1"));
     if (!Attr(line, "velikost2").empty()) paint(Numbers(line, "velikost2"));
@@ -140,7 +140,8 @@ void RiverDrops::EvaluateSpring(std::int32_t line, std::int32_t target) {
         TImage* picture = PictureOfLine(n);
         if (!picture) continue;
         // Every picture is probed with the offsets of the wanted one.
-        const QPoint probe(picture->Left + w / 2, picture->Top + h / 2);
+        const QPoint probe(Clamp32(Wide{picture->Left} + w / 2),
+                           Clamp32(Wide{picture->Top} + h / 2));
         if (!InsideArea(probe, x, y, w, h)) continue;
         if (n != wanted) {
             const NumberList home = Numbers(n, "pozice");
@@ -152,14 +153,13 @@ void RiverDrops::EvaluateSpring(std::int32_t line, std::int32_t target) {
         TForm1& form = Form();
         // The patch is part of the background itself: copy it aside first.
         CopyToBackground(form, *form.Image1, kSpringPatch,
-                         Rect(x + kSpringPatchDx, y + kSpringPatchDy,
-                              x + kSpringPatchDx + kSpringPatch.Width(),
-                              y + kSpringPatchDy + kSpringPatch.Height()));
+                         RectAt(Wide{x} + kSpringPatchDx, Wide{y} + kSpringPatchDy,
+                                kSpringPatch.Width(), kSpringPatch.Height()));
         if (line >= 0) {
             const NumberList p = Numbers(line, "pozice");
             const NumberList s = Numbers(line, "prepis");
-            PaintAnswer(AnswerPicture("obr2"), Rect(p.values[0], p.values[1] - s.values[1],
-                                                    p.values[0] + s.values[0], p.values[1]));
+            PaintAnswer(AnswerPicture("obr2"), RectAt(p.values[0], Wide{p.values[1]} - s.values[1],
+                                                      s.values[0], s.values[1]));
             SetVisible(VisualObjectOfLine(line), false);
         }
         wantedState->Set(LineState::State, 1);
@@ -181,7 +181,8 @@ void RiverDrops::EvaluatePangea(const std::string& label) {
     const TImage* map = AnswerPicture("resenigif");
     if (!picture || !map) return;
     // The middle of the label's right edge points at the continent.
-    const QPoint probe(picture->Left + picture->Width, picture->Top + picture->Height / 2);
+    const QPoint probe(Clamp32(Wide{picture->Left} + picture->Width),
+                       Clamp32(Wide{picture->Top} + picture->Height / 2));
     const NumberList point = Numbers(l, "spravne");
     if (!SameColour(ColourAt(map, probe.x(), probe.y()),
                     ColourAt(map, point.values[0], point.values[1])))

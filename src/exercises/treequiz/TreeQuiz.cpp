@@ -2,6 +2,7 @@
 
 #include "commands/PageObjects.h"
 #include "content/Tbuffik.h"
+#include "document/TitleNumbers.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/Random.h"
@@ -15,7 +16,7 @@ namespace {
 struct QuizTarget {
     int Left, Top, Width, Height;
     // Strictly inside: a point on the edge is outside.
-    bool Contains(int x, int y) const {
+    bool Contains(Wide x, Wide y) const {
         return Left < x && x < Left + Width && Top < y && y < Top + Height;
     }
 };
@@ -163,8 +164,8 @@ void TreeQuiz::EvaluateTreeQuiz() {
     for (int p = 1; p <= kTreesPerQuiz; ++p) {
         TLabel* label = AnswerLabel(p);
         if (!label) continue;
-        const int cx = label->Left + label->Width / 2;
-        const int cy = label->Top + label->Height / 2;
+        const Wide cx = Wide{label->Left} + label->Width / 2;
+        const Wide cy = Wide{label->Top} + label->Height / 2;
         label->OnMouseDown.Clear();
         label->OnMouseMove.Clear();
         label->OnClick.Clear();
@@ -189,7 +190,7 @@ void TreeQuiz::ShowTreeQuizSolution() const {
         if (slot == SlotTree.end()) continue; // no quiz built yet
         const QuizTarget& target = kQuizTargets[slot - SlotTree.begin()];
         Mark(*label, true);
-        label->Left = target.Left + (target.Width - label->Width) / 2;
+        label->Left = Wrap32(target.Left + (Wide{target.Width} - label->Width) / 2);
         label->Top = target.Top + target.Height - kSolutionRise;
     }
 }

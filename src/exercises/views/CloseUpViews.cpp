@@ -3,6 +3,7 @@
 #include "commands/PageObjects.h"
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
+#include "document/TitleNumbers.h"
 #include "exercises/views/ReferencePicture.h"
 #include "page/FindObject.h"
 #include "shell/TForm1.h"
@@ -112,14 +113,14 @@ void CloseUpViews::HandOverToCopy(TForm1& form, std::int32_t line, CopyPlace pla
     // Without a copy to take the press, the specimen stays as it is.
     if (!specimen || !copy || copy == specimen) return;
     specimen->Visible = false;
-    form.EventMouseX += specimen->Left;
-    form.EventMouseY += specimen->Top;
+    form.EventMouseX = Wrap32(Wide{form.EventMouseX} + specimen->Left);
+    form.EventMouseY = Wrap32(Wide{form.EventMouseY} + specimen->Top);
     if (place == CopyPlace::AtSpecimen) {
-        copy->Left = specimen->Left + kCopyOffsetX;
+        copy->Left = Wrap32(Wide{specimen->Left} + kCopyOffsetX);
         copy->Top = specimen->Top;
     } else {
-        copy->Left = form.EventMouseX - copy->Width / 2;
-        copy->Top = form.EventMouseY - copy->Height / 2;
+        copy->Left = Wrap32(Wide{form.EventMouseX} - copy->Width / 2);
+        copy->Top = Wrap32(Wide{form.EventMouseY} - copy->Height / 2);
     }
     copy->Visible = true;
     ++HandOvers;

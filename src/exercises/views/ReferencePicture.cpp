@@ -5,9 +5,12 @@
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
 #include "page/FindObject.h"
+#include "page/ShowPage.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
+#include "ui/Dialogs.h"
+#include "ui/PictureLimit.h"
 
 #include <array>
 #include <string_view>
@@ -24,7 +27,8 @@ constexpr std::array kSections = {
     Section{"st", "stredni2"},  Section{"ll", "luzni2"},
 };
 
-// The code, the id and the extension of an item: at least one character of id.
+// The code, the id and the extension of an item. The id may be empty: dt.jpg names the
+// description d.
 constexpr std::size_t kCodeLength = 2;
 constexpr std::size_t kExtensionLength = 4;
 
@@ -69,7 +73,7 @@ void PutReferencePicture(TImage& target, Tbuffik& loader, const Taplikace& doc, 
 }
 
 void ShowReferencePicture(TForm1& form, const std::string& item) {
-    if (item.size() < kCodeLength + 1 + kExtensionLength) return;
+    if (item.size() < kCodeLength + kExtensionLength) return;
     const std::string_view pageName = SectionPage(std::string_view(item).substr(0, kCodeLength));
     if (pageName.empty()) return;
     Taplikace& doc = *form.Aplikace;
@@ -81,6 +85,13 @@ void ShowReferencePicture(TForm1& form, const std::string& item) {
     const std::string src = doc.GetAttr(line, "src");
     if (src.empty()) return;
 
-    PutReferencePicture(*frame, *form.Buffik, doc, line);
+    try {
+        PutReferencePicture(*frame, *form.Buffik, doc, line);
+    } catch (const PictureTooLarge& e) {
+        // The description is refused, naming its own line; the game that asked goes on.
+        frame->Picture.Clear();
+        ShowMessageUtf8(std::string(e.what()) + "\n" + LineContext(doc, line));
+        return;
+    }
     frame->Visible = true;
 }

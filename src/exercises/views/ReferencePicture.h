@@ -22,7 +22,8 @@ std::vector<std::string_view> SectionPages();
 // for another kind of file, its picture), sized by `velikost` and cut at `posun`.
 void PutReferencePicture(TImage& target, Tbuffik& loader, const Taplikace& doc, std::int32_t line);
 
-// Shows the reference picture of the item (an entry of the photo list). An item with an unknown
-// section code or shorter than six characters, a page without the description line and a
-// current page without "ramecek3" show nothing.
+// Shows the reference picture of the item (an entry of the photo list). An item of exactly six
+// characters has an empty id (dt.jpg is described by name1 "d"). An item with an unknown section
+// code or shorter than six characters, a page without the description line and a current page
+// without "ramecek3" show nothing.
 void ShowReferencePicture(TForm1& form, const std::string& item);
