@@ -31,21 +31,23 @@ ScaledCopies::Copy ScaledCopies::Make(const QImage& image, const Key& key) {
         p.drawImage(0, 0, image);
     }
     if (image.hasAlphaChannel()) return {painted, QPoint(0, 0)};
-    // An opaque picture covers a rectangle of whole pixels; copying those is a plain copy.
-    int top = painted.height(), bottom = -1, left = painted.width(), right = -1;
-    for (int y = 0; y < painted.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
-        for (int x = 0; x < painted.width(); ++x) {
-            if (qAlpha(row[x]) == 0) continue;
-            top = std::min(top, y);
-            bottom = y;
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    if (bottom < 0) return {};
-    const QRect covered(QPoint(left, top), QPoint(right, bottom));
-    return {painted.copy(covered).convertToFormat(QImage::Format_RGB32), covered.topLeft()};
+    // An opaque picture covers a rectangle of whole pixels: found along one row and one column,
+    // its pixels are RGB32 already (alpha 255), and copying them is a plain copy.
+    const auto covered = [&](int x, int y) { return qAlpha(painted.pixel(x, y)) != 0; };
+    int left = 0, top = 0, right = painted.width() - 1, bottom = painted.height() - 1;
+    const int row = painted.height() / 2;
+    while (left <= right && !covered(left, row))
+        ++left;
+    while (right >= left && !covered(right, row))
+        --right;
+    if (left > right) return {painted, QPoint(0, 0)}; // too small to hold its middle row
+    while (top <= bottom && !covered(left, top))
+        ++top;
+    while (bottom >= top && !covered(left, bottom))
+        --bottom;
+    QImage pixels = painted.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+    pixels.reinterpretAsFormat(QImage::Format_RGB32);
+    return {pixels, QPoint(left, top)};
 }
 
 void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
