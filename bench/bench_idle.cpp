@@ -3,7 +3,9 @@
 //    title of pictures and texts), read from the thread's voluntary context switches, beside
 //    the same count for a minimal Qt window;
 //  - CPU used over 10 s while the demo title's first page sits idle, and while a page of nine
-//    small animated GIFs (the demo's dragonfly and dipper) sits idle.
+//    small animated GIFs (the demo's dragonfly and dipper) sits idle;
+//  - CPU while the demo's film (640 x 360, 25 frames a second) plays at 1:1 and fitted to a
+//    3840 x 2160 screen (a second Xvfb of that size).
 #include "support/Processes.h"
 
 #include <QColor>
@@ -67,6 +69,28 @@ fs::path MakeAnimatedTitle(const fs::path& demo) {
     return dir;
 }
 
+// The demo's film playing on a page of its own.
+fs::path MakeFilmTitle(const fs::path& demo) {
+    const fs::path dir = fs::temp_directory_path() / "sibrena-bench-idle-film";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "media");
+    fs::copy_file(demo / "media" / "film.swf", dir / "media" / "film.swf");
+    std::ofstream(dir / "media" / "defin1.htm", std::ios::binary)
+        << "<page pagename=\"uvod\">\n<flash src=\"media/film.swf\" name=\"film\" "
+           "pozice=\"192,80\" velikost=\"640,360\" play=\"yes\">\n</page>\n";
+    return dir;
+}
+
+// Starts Xvfb on a display with a screen of a size; its pid, or -1.
+pid_t StartXvfb(const std::string& display, const std::string& screen) {
+    const pid_t pid =
+        bench::Spawn({"/usr/bin/Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"});
+    const fs::path socket = "/tmp/.X11-unix/X" + display.substr(1);
+    for (int i = 0; pid >= 0 && i < 50 && !fs::exists(socket); ++i)
+        std::this_thread::sleep_for(100ms);
+    return pid;
+}
+
 struct Idle {
     double wakeupsPerSecond = -1;
     double cpuPercent = -1;
@@ -96,15 +120,12 @@ int main(int argc, char** argv) {
     pid_t xvfb = -1;
     if (display.empty()) {
         display = ":87";
-        xvfb = bench::Spawn(
-            {"/usr/bin/Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        xvfb = StartXvfb(display, "1280x1024x24");
         if (xvfb < 0) {
             std::printf("idle: no DISPLAY and no Xvfb (scripts/install-deps with "
                         "SIBRENA_WITH_XVFB=1)\n");
             return 1;
         }
-        for (int i = 0; i < 50 && !fs::exists("/tmp/.X11-unix/X87"); ++i)
-            std::this_thread::sleep_for(100ms);
     }
     const fs::path title = [&] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -117,9 +138,17 @@ int main(int argc, char** argv) {
     const Idle demo = MeasureIdle({SIBRENA_PROGRAM, "--title", bench::DemoTitleDir()}, display);
     const fs::path gifs = MakeAnimatedTitle(bench::DemoTitleDir());
     const Idle animated = MeasureIdle({SIBRENA_PROGRAM, "--title", gifs.string()}, display);
+    const fs::path film = MakeFilmTitle(bench::DemoTitleDir());
+    const Idle filmOne = MeasureIdle({SIBRENA_PROGRAM, "--title", film.string()}, display);
+    const std::string display4k = ":88";
+    const pid_t xvfb4k = StartXvfb(display4k, "3840x2160x24");
+    const Idle film4k =
+        MeasureIdle({SIBRENA_PROGRAM, "--title", film.string(), "--fit"}, display4k);
+    bench::Stop(xvfb4k);
     bench::Stop(xvfb);
     fs::remove_all(title);
     fs::remove_all(gifs);
+    fs::remove_all(film);
 
     std::printf("wake-ups of the main thread, static page, window open, %d s idle: %.1f per "
                 "second (minimal Qt window: %.1f)  (target 0: %s)\n",
@@ -133,5 +162,16 @@ int main(int argc, char** argv) {
                 "wake-ups per second  (target <= 2 %%: %s)\n",
                 animated.cpuPercent, animated.wakeupsPerSecond,
                 bench::Verdict(animated.cpuPercent >= 0 && animated.cpuPercent <= 2.0));
+    std::printf("wake-ups while the animated GIFs sit idle: %.1f per second  (target <= 50: %s)\n",
+                animated.wakeupsPerSecond,
+                bench::Verdict(animated.wakeupsPerSecond >= 0 && animated.wakeupsPerSecond <= 50));
+    // 25 frames a second: a frame's share of a core is the CPU over 25.
+    constexpr double kFilmFps = 25;
+    std::printf("film playing at 1:1: %.1f %% of a core, %.2f ms of CPU per frame\n",
+                filmOne.cpuPercent, filmOne.cpuPercent * 10 / kFilmFps);
+    std::printf("film playing fitted to 3840 x 2160: %.1f %% of a core, %.2f ms of CPU per frame  "
+                "(target < 25 %%: %s)\n",
+                film4k.cpuPercent, film4k.cpuPercent * 10 / kFilmFps,
+                bench::Verdict(film4k.cpuPercent >= 0 && film4k.cpuPercent < 25));
     return 0;
 }

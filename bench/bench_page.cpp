@@ -13,6 +13,7 @@
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
+#include "ui/ScaledCopies.h"
 #include "ui/TRect.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -103,11 +105,10 @@ Title MakeTitle() {
     return t;
 }
 
-// Average time of a picture's moves over the page, each followed by repainting what changed.
+// Average cost of a picture's moves over the page, each followed by repainting what changed.
 struct MoveFigures {
-    double ms = 0;
-    double dirtyPixels = 0; // per move
-    bool samePixels = false;
+    Cost cost;
+    double dirtyPixels = 0;    // per move, in page pixels
     int largestDifference = 0; // of a colour channel, between the kept frame and a whole paint
 };
 
@@ -115,16 +116,18 @@ int LargestDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return 255;
     int largest = 0;
     for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])),
+                                std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                std::abs(qBlue(p[x]) - qBlue(q[x]))});
         }
     }
     return largest;
 }
 
-// The whole window painted at a scale, as a scaled window's first frame is.
+// A picture moved over the page as a drag does, in a window kept at a scale.
 MoveFigures MeasureMoves(TForm1& form, int width, int height, double scale = 1.0) {
     TImage picture;
     picture.SetBounds(100, 100, width, height);
@@ -136,23 +139,40 @@ MoveFigures MeasureMoves(TForm1& form, int width, int height, double scale = 1.0
     (void)form.RenderChanges(frame, scale);
     constexpr int kMoves = 200;
     MoveFigures f;
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < kMoves; ++i) {
+    f.cost = Measure(kMoves, [&](int i) {
         // What the drag handlers do on a pointer move: set the picture's Left and Top.
         picture.Left = 100 + (i * 3) % 700;
         picture.Top = 100 + (i * 2) % 500;
         const QRegion changed = form.RenderChanges(frame, scale);
         for (const QRect& r : changed)
             f.dirtyPixels += double(r.width()) * r.height();
-    }
-    f.ms = Ms(std::chrono::steady_clock::now() - t0) / kMoves;
+    });
     f.dirtyPixels /= kMoves;
-    const QImage whole = form.RenderImage(scale);
-    f.samePixels = frame == whole;
-    f.largestDifference = f.samePixels ? 0 : LargestDifference(frame, whole);
+    f.largestDifference = LargestDifference(frame, form.RenderImage(scale));
     picture.SetParent(nullptr);
     (void)form.RenderChanges(frame);
     return f;
+}
+
+// A screen the page is shown on: fitted to a screen's height, or at a HiDPI screen's ratio.
+struct Screen {
+    const char* name;
+    double scale;
+};
+
+struct ScreenFigures {
+    Cost whole;       // a whole paint, the scaled copies made
+    Cost wholeFresh;  // a whole paint that makes the scaled copies
+    Cost firstVisit;  // switching to a page shown first, its window painted
+    MoveFigures move; // 200 x 150
+    double framePixels = 0;
+    std::size_t copiesBytes = 0;
+};
+
+std::string Figure(const Cost& c) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%7.2f ms (CPU %7.2f ms)", c.wallMs, c.cpuMs);
+    return text;
 }
 
 } // namespace
@@ -181,8 +201,7 @@ int main(int argc, char** argv) {
     // Decoding alone: every picture line of the page, nothing kept decoded.
     cache.SetLimitBytes(0);
     long long decoded = 0;
-    const auto d0 = std::chrono::steady_clock::now();
-    for (int r = 0; r < kSwitches; ++r) {
+    const Cost decode = Measure(kSwitches, [&](int) {
         decoded = 0;
         for (const std::string& name : title.pictureNames) {
             loader.LoadPicture(name);
@@ -191,8 +210,8 @@ int main(int argc, char** argv) {
                                       : loader.Bitmap;
             decoded += static_cast<long long>(pic.Width()) * pic.Height() * 4;
         }
-    }
-    const double decodeMs = Ms(std::chrono::steady_clock::now() - d0) / kSwitches;
+    });
+    const double decodeMs = decode.wallMs;
     cache.SetLimitBytes(limit);
 
     // A first visit: from the other page, with none of the pictures decoded yet.
@@ -214,27 +233,58 @@ int main(int argc, char** argv) {
         ShowPage(doc, r % 2 ? "strana2" : "strana1", 0);
     const double backMs = Ms(std::chrono::steady_clock::now() - b0) / kSwitches;
 
-    const auto p0 = std::chrono::steady_clock::now();
-    for (int r = 0; r < 5; ++r)
-        (void)form.RenderImage();
-    const double paintMs = Ms(std::chrono::steady_clock::now() - p0) / 5;
-
     const MoveFigures big = MeasureMoves(form, 200, 150);
     const MoveFigures small = MeasureMoves(form, 100, 75);
-    // The page fitted to a 1920 x 1080 screen.
-    constexpr double kFullHd = 1080.0 / 768;
-    const auto q0 = std::chrono::steady_clock::now();
-    for (int r = 0; r < 5; ++r)
-        (void)form.RenderImage(kFullHd);
-    const double scaledPaintMs = Ms(std::chrono::steady_clock::now() - q0) / 5;
-    const MoveFigures scaled = MeasureMoves(form, 200, 150, kFullHd);
-
     const long peakKb = StatusKb("VmHWM:");
+
+    // The window at each screen's scale: a whole paint with the pictures' scaled copies made and
+    // while they are made, a drag, and the first visit to a page with its window painted.
+    const Screen screens[] = {{"1:1 (1024 x 768)", 1.0},
+                              {"fit 1920 x 1080", 1080.0 / 768},
+                              {"fit 2560 x 1440", 1440.0 / 768},
+                              {"fit 3840 x 2160", 2160.0 / 768},
+                              {"HiDPI, scale 2", 2.0}};
+    ScaledCopies& copies = ScaledCopies::Instance();
+    std::vector<ScreenFigures> figures;
+    for (const Screen& screen : screens) {
+        ScreenFigures f;
+        f.framePixels =
+            double(form.FrameSize(screen.scale).width()) * form.FrameSize(screen.scale).height();
+        copies.Clear();
+        f.wholeFresh = Measure(3, [&](int) {
+            copies.Clear();
+            (void)form.RenderImage(screen.scale);
+        });
+        (void)form.RenderImage(screen.scale);
+        f.whole = Measure(5, [&](int) { (void)form.RenderImage(screen.scale); });
+        f.copiesBytes = copies.Bytes();
+        f.move = MeasureMoves(form, 200, 150, screen.scale);
+        QImage frame;
+        (void)form.RenderChanges(frame, screen.scale);
+        constexpr int kVisits = 6;
+        double visitWall = 0, visitCpu = 0;
+        for (int r = 0; r < kVisits; ++r) {
+            ShowPage(doc, r % 2 ? "strana2" : "strana1", 0);
+            (void)form.RenderChanges(frame, screen.scale);
+            cache.Clear();
+            copies.Clear();
+            const Cost c = Measure(1, [&](int) {
+                ShowPage(doc, r % 2 ? "strana1" : "strana2", 0);
+                (void)form.RenderChanges(frame, screen.scale);
+            });
+            visitWall += c.wallMs;
+            visitCpu += c.cpuMs;
+        }
+        f.firstVisit = {visitWall / kVisits, visitCpu / kVisits};
+        figures.push_back(f);
+    }
+
     const double decodedKb = decoded / 1024.0;
     using bench::Verdict;
     std::printf("page of %d elements (%d pictures, %d texts, %d justified texts, %d panels)\n",
                 kPictures + kTexts + kJustified + kPanels, kPictures, kTexts, kJustified, kPanels);
-    std::printf("decode the page's pictures alone:    %8.2f ms\n", decodeMs);
+    std::printf("decode the page's pictures alone:    %8.2f ms (CPU %.2f ms)\n", decodeMs,
+                decode.cpuMs);
     const double switchTarget = 1.1 * decodeMs + 2.0;
     std::printf("switch to the page, first visit:     %8.2f ms = %.2f x decode  (target <= 1.1 x "
                 "decode + 2 ms = %.2f ms: %s)\n",
@@ -242,29 +292,48 @@ int main(int argc, char** argv) {
     std::printf("switch back to a page shown before:  %8.2f ms = %.2f x first visit  (target <= "
                 "0.3 x: %s)\n",
                 backMs, backMs / firstMs, Verdict(backMs <= 0.3 * firstMs));
-    std::printf("paint the whole 1024 x 768 window:   %8.2f ms  (target <= 8 ms: %s)\n", paintMs,
-                Verdict(paintMs <= 8.0));
-    std::printf("move a 200 x 150 picture and paint:  %8.3f ms, %.0f pixels repainted  (target <= "
-                "2 ms: %s; repaint equals a whole paint: %s)\n",
-                big.ms, big.dirtyPixels, Verdict(big.ms <= 2.0), big.samePixels ? "yes" : "NO");
+    const Cost& one = figures.front().whole;
+    std::printf("paint the whole 1024 x 768 window:   %s  (target <= 8 ms: %s)\n",
+                Figure(one).c_str(), Verdict(one.wallMs <= 8.0));
+    std::printf("move a 200 x 150 picture and paint:  %s, %.0f pixels repainted  (target <= 2 ms: "
+                "%s; repaint equals a whole paint: %s)\n",
+                Figure(big.cost).c_str(), big.dirtyPixels, Verdict(big.cost.wallMs <= 2.0),
+                big.largestDifference == 0 ? "yes" : "NO");
     // Proportional to the area: a quarter of the area costs clearly less, and a move costs far
     // less than a whole paint.
-    const bool proportional = small.ms < big.ms && big.ms < paintMs / 4;
-    std::printf("move a 100 x 75 picture and paint:   %8.3f ms, %.0f pixels repainted  (cost "
-                "follows the changed area: %s)\n",
-                small.ms, small.dirtyPixels, Verdict(proportional));
-    std::printf("paint the whole window fitted to 1920 x 1080 (1440 x 1080): %8.2f ms = %.2f x "
-                "1:1\n",
-                scaledPaintMs, scaledPaintMs / paintMs);
-    // Scaled, smooth picture scaling may round a colour channel differently where a partial
-    // repaint's clip begins: one step of 255 at most, never a seam.
-    std::printf("move a 200 x 150 picture and paint, fitted to 1920 x 1080: %8.3f ms = %.2f x 1:1  "
-                "(repaint differs from a whole paint by at most %d of 255 per channel: %s)\n",
-                scaled.ms, scaled.ms / big.ms, scaled.largestDifference,
-                bench::Verdict(scaled.largestDifference <= 1));
-    std::printf("memory: empty page %ld KiB, peak %ld KiB, decoded pictures of a page %.0f KiB, "
-                "decoded-picture cache %.0f KiB in %zu entries\n",
-                emptyKb, peakKb, decodedKb, cache.Bytes() / 1024.0, cache.Count());
+    const bool proportional = small.cost.cpuMs < big.cost.cpuMs && big.cost.cpuMs < one.cpuMs / 4;
+    std::printf("move a 100 x 75 picture and paint:   %s, %.0f pixels repainted  (cost follows the "
+                "changed area: %s)\n",
+                Figure(small.cost).c_str(), small.dirtyPixels, Verdict(proportional));
+
+    // Costs per screen, compared by CPU time: the machine the figures come from is shared.
+    std::printf("\nscaled windows (CPU time compared; wall time beside it):\n");
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const ScreenFigures& f = figures[i];
+        const double pixels = f.framePixels / figures.front().framePixels;
+        const double ratio = f.whole.cpuMs / one.cpuMs;
+        std::printf("%s, %.0f x %.1f the pixels:\n", screens[i].name, std::sqrt(pixels), pixels);
+        std::printf("  whole paint                  %s = %.2f x 1:1  (target <= %.1f x, the "
+                    "pixels; aim 5 x at 4K: %s)\n",
+                    Figure(f.whole).c_str(), ratio, pixels, Verdict(ratio <= pixels * 1.0001));
+        std::printf("  whole paint making copies    %s = %.2f x 1:1\n",
+                    Figure(f.wholeFresh).c_str(), f.wholeFresh.cpuMs / one.cpuMs);
+        std::printf("  move a 200 x 150 picture     %s = %.2f x 1:1  (target at 4K <= 2 ms: %s; "
+                    "differs from a whole paint by %d of 255)\n",
+                    Figure(f.move.cost).c_str(), f.move.cost.cpuMs / big.cost.cpuMs,
+                    i == 3 ? Verdict(f.move.cost.cpuMs <= 2.0) : "-", f.move.largestDifference);
+        const double visitTarget = 1.1 * decode.cpuMs + f.whole.cpuMs;
+        std::printf("  switch, first visit, painted %s  (target <= 1.1 x decode + whole paint = "
+                    "%.2f ms: %s)\n",
+                    Figure(f.firstVisit).c_str(), visitTarget,
+                    Verdict(f.firstVisit.cpuMs <= visitTarget));
+        std::printf("  scaled copies of the page    %8.0f KiB\n", f.copiesBytes / 1024.0);
+    }
+
+    std::printf("\nmemory (before the scaled windows): empty page %ld KiB, peak %ld KiB, decoded "
+                "pictures of a page %.0f KiB, decoded-picture cache %.0f KiB in %zu entries, "
+                "bound %zu MiB with the scaled copies\n",
+                emptyKb, peakKb, decodedKb, cache.Bytes() / 1024.0, cache.Count(), limit >> 20);
     const double memTarget = emptyKb + 1.5 * decodedKb;
     std::printf("peak <= empty + 1.5 x decoded = %.0f KiB: %s\n", memTarget,
                 Verdict(peakKb <= memTarget));

@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <chrono>
+#include <ctime>
 
 class HeadlessBench {
   public:
@@ -35,4 +36,27 @@ class HeadlessBench {
 
 inline double Ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// CPU time of the whole process (Qt's painting threads too) in milliseconds: on a shared, loaded
+// machine it says more than the wall clock.
+inline double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Wall and CPU time of a piece of work, per repetition.
+struct Cost {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+template <class Work> Cost Measure(int repetitions, Work&& work) {
+    const double c0 = ProcessCpuMs();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < repetitions; ++i)
+        work(i);
+    return {Ms(std::chrono::steady_clock::now() - t0) / repetitions,
+            (ProcessCpuMs() - c0) / repetitions};
 }

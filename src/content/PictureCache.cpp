@@ -1,5 +1,7 @@
 #include "content/PictureCache.h"
 
+#include "ui/ScaledCopies.h"
+
 namespace {
 
 std::size_t BytesOf(const PictureCache::Pictures& p) {
@@ -15,42 +17,26 @@ std::size_t BytesOf(const PictureCache::Pictures& p) {
 } // namespace
 
 const PictureCache::Pictures* PictureCache::Find(const std::string& key, std::uint64_t stamp) {
-    const auto it = index_.find(key);
-    if (it == index_.end() || it->second->stamp != stamp) return nullptr;
-    entries_.splice(entries_.begin(), entries_, it->second);
-    return &entries_.front().pictures;
+    const Entry* entry = entries_.Find(key);
+    return entry && entry->stamp == stamp ? &entry->pictures : nullptr;
 }
 
 void PictureCache::Insert(const std::string& key, std::uint64_t stamp, Pictures pictures) {
-    if (const auto it = index_.find(key); it != index_.end()) {
-        bytes_ -= it->second->bytes;
-        entries_.erase(it->second);
-        index_.erase(it);
-    }
     const std::size_t bytes = BytesOf(pictures);
-    if (bytes > limit_) return;
-    entries_.push_front({key, stamp, std::move(pictures), bytes});
-    index_[key] = entries_.begin();
-    bytes_ += bytes;
-    Trim();
+    entries_.Insert(key, {stamp, std::move(pictures)}, bytes);
+    ShareRest();
 }
 
 void PictureCache::SetLimitBytes(std::size_t bytes) {
-    limit_ = bytes;
-    Trim();
+    entries_.SetLimitBytes(bytes);
+    ShareRest();
 }
 
 void PictureCache::Clear() {
-    entries_.clear();
-    index_.clear();
-    bytes_ = 0;
+    entries_.Clear();
+    ShareRest();
 }
 
-void PictureCache::Trim() {
-    while (bytes_ > limit_ && !entries_.empty()) {
-        const Entry& last = entries_.back();
-        bytes_ -= last.bytes;
-        index_.erase(last.key);
-        entries_.pop_back();
-    }
+void PictureCache::ShareRest() const {
+    ScaledCopies::Instance().SetLimitBytes(LimitBytes() - Bytes());
 }

@@ -8,13 +8,15 @@
 // recently used pictures go first, and a picture larger than the bound is not kept. Pictures
 // share their pixels with the controls that show them until one of the two is drawn on, so the
 // cache never changes what a page shows.
+//
+// The pictures' scaled copies for a scaled window (ScaledCopies) live under the same bound: they
+// get what the decoded pictures leave of it.
+#include "ui/BoundedLru.h"
 #include "ui/TPicture.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <string>
-#include <unordered_map>
 
 class PictureCache {
   public:
@@ -35,24 +37,20 @@ class PictureCache {
     // Stores pictures under a key, replacing what was there, then trims to the limit.
     void Insert(const std::string& key, std::uint64_t stamp, Pictures pictures);
 
-    std::size_t LimitBytes() const { return limit_; }
+    std::size_t LimitBytes() const { return entries_.LimitBytes(); }
     // A limit of 0 keeps nothing.
     void SetLimitBytes(std::size_t bytes);
-    std::size_t Bytes() const { return bytes_; }
-    std::size_t Count() const { return entries_.size(); }
+    std::size_t Bytes() const { return entries_.Bytes(); }
+    std::size_t Count() const { return entries_.Count(); }
     void Clear();
 
   private:
     struct Entry {
-        std::string key;
         std::uint64_t stamp;
         Pictures pictures;
-        std::size_t bytes;
     };
-    void Trim();
+    // Gives the scaled copies what the decoded pictures leave of the bound.
+    void ShareRest() const;
 
-    std::size_t limit_ = kDefaultLimitBytes;
-    std::size_t bytes_ = 0;
-    std::list<Entry> entries_; // most recently used first
-    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    BoundedLru<std::string, Entry> entries_{kDefaultLimitBytes};
 };

@@ -25,9 +25,11 @@ std::optional<FrameDifference> KeptFrame::CompareWithWholePaint() {
 }
 
 namespace {
-// Seen in the demo at 1.5: pictures rounded by up to 2 levels, the antialiased edges of text by
-// up to 3, a stale frame by far more.
-constexpr int kScaledTolerance = 6;
+// Pictures come from scaled copies, the same pixels in any repaint: the demo at 1.5 and at the fit
+// of a 1920 x 1080 screen, dragged and under random input, shows no difference at all. A canvas
+// being drawn on paints straight from its pixels and may round by up to 2 levels; a stale frame
+// differs by far more.
+constexpr int kScaledTolerance = 2;
 } // namespace
 
 std::optional<FrameDifference> CompareFrames(const QImage& keptImage, const QImage& whole,

@@ -20,8 +20,8 @@ struct FrameDifference {
 };
 
 // Compares a kept frame with a whole paint of the same size. At a scale other than 1 a channel
-// may differ by a few levels of 255 without counting: smooth scaling and antialiased text work a
-// pixel out from where the repainted span starts, so a partial repaint can round it otherwise.
+// may differ by 2 levels of 255 without counting: a canvas being drawn on is scaled from where
+// the repainted span starts, so a partial repaint can round it otherwise.
 std::optional<FrameDifference> CompareFrames(const QImage& kept, const QImage& whole, double scale);
 
 class KeptFrame {

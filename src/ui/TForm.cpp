@@ -319,7 +319,11 @@ QRegion TForm::RenderChanges(QImage& frame, double scale) {
     DirtyArea dirty = std::exchange(invalid_, DirtyArea());
     const QSize frameSize = FrameSize(scale);
     if (frame.size() != frameSize || scale != paintedScale_ || formKey != paintedFormKey_) {
-        if (frame.size() != frameSize) frame = QImage(frameSize, QImage::Format_RGB32);
+        if (frame.size() != frameSize) {
+            // Black where nothing paints (a page smaller than its frame's rounded-up size).
+            frame = QImage(frameSize, QImage::Format_RGB32);
+            frame.fill(Qt::black);
+        }
         dirty.AddAll();
     } else {
         if (hintKey != paintedHintKey_) {

@@ -3,6 +3,7 @@
 #include "ui/Clock.h"
 #include "ui/PaintKey.h"
 #include "ui/PictureLimit.h"
+#include "ui/ScaledCopies.h"
 
 #include <QPainter>
 
@@ -30,7 +31,7 @@ void TImage::Paint(QPainter& painter) {
     case TPictureKind::Bitmap: {
         const QImage& img = Picture.Image();
         if (!Transparent) {
-            painter.drawImage(0, 0, img);
+            PaintPixels(painter, img, false);
             return;
         }
         if (masked_.isNull() || maskedKey_ != img.cacheKey() || maskedColor_ != TransparentColor) {
@@ -45,17 +46,36 @@ void TImage::Paint(QPainter& painter) {
             maskedKey_ = img.cacheKey();
             maskedColor_ = TransparentColor;
         }
-        painter.drawImage(0, 0, masked_);
+        PaintPixels(painter, masked_, false);
         return;
     }
     case TPictureKind::Png:
-        painter.drawImage(0, 0, Picture.Image());
+        PaintPixels(painter, Picture.Image(), false);
         return;
     case TPictureKind::Gif:
         if (Picture.Gif())
-            painter.drawImage(0, 0, Picture.Gif()->PaintFrameAt(Clock::Instance().NowMs()));
+            PaintPixels(painter, Picture.Gif()->PaintFrameAt(Clock::Instance().NowMs()), true);
         return;
     }
+}
+
+void TImage::PaintPixels(QPainter& painter, const QImage& pixels, bool animated) {
+    const QTransform& t = painter.worldTransform();
+    const QPointF place(t.dx(), t.dy());
+    const bool first = paintedPixels_ == 0;
+    const bool moved = !first && place != paintedPlace_;
+    // Frames of an animation change by themselves; other pixels change when drawn on.
+    const bool drawnOn = !first && !animated && pixels.cacheKey() != paintedPixels_;
+    paintedPlace_ = place;
+    paintedPixels_ = pixels.cacheKey();
+    // A canvas being drawn on repaints only the part that changed, straight from its pixels:
+    // a copy would scale the whole of it for every stroke.
+    if (drawnOn) {
+        painter.drawImage(0, 0, pixels);
+        return;
+    }
+    // A moving picture's place is new at every paint: its copy serves that paint only.
+    ScaledCopies::Instance().Draw(painter, pixels, !moved);
 }
 
 std::int64_t TImage::NextPaintChangeMs(std::int64_t nowMs) const {

@@ -6,6 +6,7 @@
 #include "ui/TControl.h"
 #include "ui/TPicture.h"
 
+#include <QPointF>
 #include <memory>
 
 class TImage : public TControl {
@@ -26,9 +27,16 @@ class TImage : public TControl {
     const char* KindName() const override { return "image"; }
 
   private:
+    // Paints pixels at the control's origin; scaled, through a scaled copy (ScaledCopies).
+    void PaintPixels(QPainter& painter, const QImage& pixels, bool animated);
+
     std::unique_ptr<TCanvas> canvas_;
     // Masked copy of a transparent bitmap, rebuilt when the pixels or the colour change.
     QImage masked_;
     qint64 maskedKey_ = 0;
     TColor maskedColor_ = 0;
+    // What the last paint drew and where on the frame, to tell a picture that moves or is drawn
+    // on from one that stays.
+    qint64 paintedPixels_ = 0;
+    QPointF paintedPlace_;
 };

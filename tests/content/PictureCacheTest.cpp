@@ -3,6 +3,7 @@
 #include "TempTitle.h"
 #include "content/Tbuffik.h"
 #include "support/FixtureFiles.h"
+#include "ui/ScaledCopies.h"
 #include "ui/TCanvas.h"
 
 #include <QBuffer>
@@ -87,8 +88,12 @@ TEST(PictureCache, KeepsToItsBound) {
     loader.LoadPicture("big.bmp"); // larger than the whole bound: shown, not kept
     EXPECT_EQ(loader.Bitmap.Width(), 64);
     EXPECT_EQ(cache.Count(), 2u);
+    // Scaled copies get what the decoded pictures leave of the bound.
+    EXPECT_EQ(ScaledCopies::Instance().LimitBytes(), cache.LimitBytes() - cache.Bytes());
     cache.SetLimitBytes(0);
     EXPECT_EQ(cache.Count(), 0u);
+    EXPECT_EQ(ScaledCopies::Instance().LimitBytes(), 0u);
+    cache.SetLimitBytes(PictureCache::kDefaultLimitBytes);
 }
 
 } // namespace

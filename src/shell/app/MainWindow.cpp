@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 TShiftState ShiftOf(const QMouseEvent* e) {
@@ -55,6 +56,17 @@ QStringList QtFilters(const std::string& classic) {
         filters << parts[i] + " (" + pattern + ")";
     }
     return filters;
+}
+// Qt hands a blit of many rows to its thread pool, which wakes its threads for every small
+// animated area. A small area is copied in bands of fewer rows, on this thread; a large one
+// (a page switch) still gains from the pool.
+std::vector<QRectF> Bands(const QRectF& area) {
+    constexpr double kSmallArea = 256.0 * 256.0, kBandRows = 64.0;
+    if (area.width() * area.height() > kSmallArea) return {area};
+    std::vector<QRectF> bands;
+    for (double y = area.top(); y < area.bottom(); y += kBandRows)
+        bands.emplace_back(area.left(), y, area.width(), std::min(kBandRows, area.bottom() - y));
+    return bands;
 }
 // Qt turns a touch nobody takes into mouse events; this window takes touches itself.
 bool FromTouch(const QMouseEvent* e) {
@@ -250,8 +262,10 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region()) {
         const QRectF target = QRectF(r).intersected(page);
         if (target.isEmpty()) continue;
-        const QRectF source((target.topLeft() - origin) * ratio, target.size() * ratio);
-        painter.drawImage(target, frame_, source);
+        for (const QRectF& band : Bands(target)) {
+            const QRectF source((band.topLeft() - origin) * ratio, band.size() * ratio);
+            painter.drawImage(band, frame_, source);
+        }
     }
 }
 

@@ -1,0 +1,77 @@
+#include "ui/ScaledCopies.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <cmath>
+#include <functional>
+
+ScaledCopies& ScaledCopies::Instance() {
+    static ScaledCopies copies;
+    return copies;
+}
+
+std::size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<qint64>()(k.image);
+    for (double v : {k.scaleX, k.scaleY, k.phaseX, k.phaseY})
+        h = h * 1000003u ^ std::hash<double>()(v);
+    return h * 2u + (k.smooth ? 1u : 0u);
+}
+
+ScaledCopies::Copy ScaledCopies::Make(const QImage& image, const Key& key) {
+    // The picture painted as the window's painter would, at the same fraction of a pixel: Qt
+    // maps every pixel of the copy to the same place of the picture as the window's pixel.
+    QImage painted(static_cast<int>(std::ceil(key.phaseX + image.width() * key.scaleX)) + 1,
+                   static_cast<int>(std::ceil(key.phaseY + image.height() * key.scaleY)) + 1,
+                   QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter p(&painted);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, key.smooth);
+        p.setTransform(QTransform(key.scaleX, 0, 0, key.scaleY, key.phaseX, key.phaseY));
+        p.drawImage(0, 0, image);
+    }
+    if (image.hasAlphaChannel()) return {painted, QPoint(0, 0)};
+    // An opaque picture covers a rectangle of whole pixels: found along one row and one column,
+    // its pixels are RGB32 already (alpha 255), and copying them is a plain copy.
+    const auto covered = [&](int x, int y) { return qAlpha(painted.pixel(x, y)) != 0; };
+    int left = 0, top = 0, right = painted.width() - 1, bottom = painted.height() - 1;
+    const int row = painted.height() / 2;
+    while (left <= right && !covered(left, row))
+        ++left;
+    while (right >= left && !covered(right, row))
+        --right;
+    if (left > right) return {painted, QPoint(0, 0)}; // too small to hold its middle row
+    while (top <= bottom && !covered(left, top))
+        ++top;
+    while (bottom >= top && !covered(left, bottom))
+        --bottom;
+    QImage pixels = painted.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+    pixels.reinterpretAsFormat(QImage::Format_RGB32);
+    return {pixels, QPoint(left, top)};
+}
+
+void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
+    const QTransform t = painter.worldTransform();
+    if (image.isNull() || t.type() != QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0 ||
+        painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter.drawImage(0, 0, image);
+        return;
+    }
+    const double left = std::floor(t.dx()), top = std::floor(t.dy());
+    const Key key{image.cacheKey(), t.m11(),
+                  t.m22(),          t.dx() - left,
+                  t.dy() - top,     painter.testRenderHint(QPainter::SmoothPixmapTransform)};
+    const Copy* copy = copies_.Find(key);
+    Copy made;
+    if (!copy) {
+        made = Make(image, key);
+        const auto bytes = static_cast<std::size_t>(made.pixels.sizeInBytes());
+        if (keep) copy = copies_.Insert(key, made, bytes);
+        if (!copy) copy = &made;
+    }
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(QPoint(static_cast<int>(left), static_cast<int>(top)) + copy->offset,
+                      copy->pixels);
+    painter.setWorldTransform(t);
+}
