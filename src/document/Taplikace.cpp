@@ -86,6 +86,7 @@ Taplikace Taplikace::FromText(std::string_view text, const DocumentLimits& limit
 void Taplikace::Build(std::string_view text, std::string_view fileName,
                       const DocumentLimits& limits) {
     PageNames.assign(1, std::string());
+    pageIndex_.clear();
     LineReader source(text);
     Side = "vpravo";
     const bool lineScrambled = IsLineScrambled(text);
@@ -161,10 +162,14 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
         }
         if (markers & kPageOpen) {
             ++pageCounter;
-            if (pageCounter > kPageWarningAbove) ShowMessageUtf8("Překročen max. počet stran !!");
+            // Said once: a box for every page past the limit would keep the user clicking OK
+            // a hundred thousand times on a broken title.
+            if (pageCounter == kPageWarningAbove + 1)
+                ShowMessageUtf8("Překročen max. počet stran !!");
             if (pageCounter <= kMaxPages) {
                 PageRange[pageCounter] = {n, n};
                 PageNames.push_back(LowerCase(GetAttr(n, "pagename")));
+                pageIndex_.emplace(PageNames.back(), pageCounter);
             }
         }
         // A closing line before any page, or of a page past the index, has nowhere to go.
@@ -190,8 +195,6 @@ std::string Taplikace::GetAttr(int line, std::string_view name) const {
 
 int Taplikace::PageByName(std::string_view name) const {
     if (name.empty()) return -1;
-    for (std::size_t p = 1; p < PageNames.size(); ++p) {
-        if (SameText(PageNames[p], name)) return static_cast<int>(p);
-    }
-    return -1;
+    const auto found = pageIndex_.find(LowerCase(name));
+    return found == pageIndex_.end() ? -1 : found->second;
 }
