@@ -35,12 +35,14 @@ bench:
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
+# Every fuzz target under ASan and UBSan in a tree of its own (clang), each run for FUZZ_SECONDS
+# from the seeds in fuzz/seeds/; one line of figures per target (fuzz/run-fuzzers).
+FUZZ_SECONDS ?= 60
 fuzz:
 	@SIBRENA_WITH_FUZZ=1 scripts/install-deps
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIBRENA_FUZZ=ON >/dev/null
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_document fuzz_movie
-	@echo "run: $(FUZZ_DIR)/fuzz/fuzz_document -max_total_time=300 $(FUZZ_DIR)/fuzz-corpus"
-	@echo "run: $(FUZZ_DIR)/fuzz/fuzz_movie -max_total_time=300 $(FUZZ_DIR)/fuzz-corpus-movie"
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIBRENA_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz-all
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run-fuzzers $(FUZZ_DIR)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -8,6 +8,7 @@
 #include "document/SplitText.h"
 #include "document/Taplikace.h"
 #include "document/TextEncoding.h"
+#include "document/TextLines.h"
 #include "document/ValueSyntax.h"
 #include "exercises/ExerciseTable.h"
 #include "exercises/pairs/ConnectionFile.h"
@@ -41,6 +42,8 @@ namespace {
 
 constexpr std::string_view kDefinitionFile = "media/defin1.htm";
 constexpr std::string_view kBufferPrefix = "buffer:";
+// Far beyond any line an author writes, even a long text of a label.
+constexpr std::size_t kLongLineBytes = 64 * 1024;
 
 // What the arguments of a command word name, where the check can follow them. The words are
 // the interpreter's; the check stops at its first use when one of them is not in the table.
@@ -114,6 +117,8 @@ class TitleChecker {
     void CollectCommands();
     void FindHosts();
     void CheckPages();
+    void CheckBytes(int n);
+    void CheckEndOfText();
     void CheckLine(int n);
     void CheckValue(int n, std::string_view tag, const std::string& name, std::string_view value,
                     ValueKind kind);
@@ -184,12 +189,15 @@ std::vector<Finding> TitleChecker::Run() {
     loader_.LoadContent(kDefinitionFile);
     CheckEncoding(kDefinitionFile, loader_.Content.View());
 
+    CheckEndOfText();
     IndexPages();
     CollectCommands();
     FindHosts();
     // Lines first: the games' photograph lists reach pages too.
-    for (int n = 0; n < static_cast<int>(doc_->Lines.size()); ++n)
+    for (int n = 0; n < static_cast<int>(doc_->Lines.size()); ++n) {
+        CheckBytes(n);
         CheckLine(n);
+    }
     CheckPages();
     return findings_;
 }
@@ -318,6 +326,34 @@ void TitleChecker::CheckPages() {
         Add(doc_->PageRange[p].First,
             "page " + Quoted(PageName(p)) + " is not reached by any \"ns\" or \"panelon\" command");
     }
+}
+
+void TitleChecker::CheckEndOfText() {
+    // The reader stops at a zero byte, as the text files of the title are read everywhere.
+    loader_.LoadContent(kDefinitionFile);
+    const std::string_view text = loader_.Content.View();
+    const std::size_t zero = text.find('\0');
+    if (zero == std::string_view::npos) return;
+    const std::string_view before = text.substr(0, zero);
+    int line = static_cast<int>(SplitLines(before).size());
+    if (before.empty() || before.back() == '\n' || before.back() == '\r') ++line;
+    findings_.push_back({file_, line,
+                         "a NUL byte ends the text here: the " +
+                             std::to_string(text.size() - zero) +
+                             " bytes from it on are not read"});
+}
+
+void TitleChecker::CheckBytes(int n) {
+    // Binary data in a text file: a picture saved under the definition's name, a broken copy.
+    const std::string& line = doc_->Lines[n];
+    if (line.size() > kLongLineBytes)
+        Add(n, "line is " + std::to_string(line.size()) + " bytes long (more than " +
+                   std::to_string(kLongLineBytes) + "): binary data or lines run together?");
+    const auto control = std::find_if(line.begin(), line.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b < 0x20 && b != '\t' && b != '\r') || b == 0x7f;
+    });
+    if (control != line.end()) Add(n, "line holds control bytes (binary data in a text file?)");
 }
 
 void TitleChecker::CheckLine(int n) {

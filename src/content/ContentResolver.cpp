@@ -145,6 +145,13 @@ fs::path ContentResolver::ResolveForWriting(std::string_view name) {
 }
 
 void ThrowCannotOpen(std::string_view name, const fs::path& fullPath) {
-    throw SibrenaError("Soubor " + QuotedName(name) + " nelze otevřít (" + fullPath.string() +
-                       ").");
+    std::string path = fullPath.string();
+    if (path.size() > kQuotedNameBytes) {
+        // Cut at the start of a UTF-8 character.
+        std::size_t cut = kQuotedNameBytes;
+        while (cut > 0 && (static_cast<unsigned char>(path[cut]) & 0xC0) == 0x80)
+            --cut;
+        path = path.substr(0, cut) + "…";
+    }
+    throw SibrenaError("Soubor " + QuotedName(name) + " nelze otevřít (" + path + ").");
 }

@@ -73,7 +73,12 @@ void TJstLabel::DoDrawText(const TRect& r, unsigned flags, const TextMeasurer& m
                            TextOutput& output) const {
     const unsigned options = flags & kOutputOptionMask;
     const long long h = measurer.TextHeight(kLineHeightSample);
-    const auto lines = BreakLines(caption_, r.Right - r.Left, measurer);
+    // A line whose band starts at or below r's bottom gets an empty band at the bottom, where
+    // nothing of it shows: breaking stops before it, so a long text in a small label stays cheap.
+    const long long bottom = r.Bottom;
+    const std::size_t shown =
+        h <= 0 || bottom <= 0 ? 1 : static_cast<std::size_t>((bottom + h - 1) / h);
+    const auto lines = BreakLines(caption_, r.Right - r.Left, measurer, shown);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const long long top = h * static_cast<long long>(i);
         const TRect band = Rect(r.Left, static_cast<int>(std::min<long long>(r.Bottom, top)),

@@ -37,8 +37,9 @@ class TJstLabel : public TLabel {
     // pass meant to measure the text (it draws too), then the real pass. Both at the top.
     void PaintCaption(const TextMeasurer& measurer, TextOutput& output) const;
     // Breaks the caption to the width of r and draws line i in the band from H * i to
-    // H * (i + 1), clamped to r's bottom, where H is the height of "Wg". The flags become the
-    // output options (only the fill and clip bits have an effect).
+    // H * (i + 1), clamped to r's bottom, where H is the height of "Wg"; lines whose band would
+    // start at or below the bottom are not drawn (at least the first line is). The flags become
+    // the output options (only the fill and clip bits have an effect).
     void DoDrawText(const TRect& r, unsigned flags, const TextMeasurer& measurer,
                     TextOutput& output) const;
     // Draws one line at r's top left: the characters that fit in r's width plus one pixel, every

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<TLineObj> BreakLines(std::string_view text, int wrapWidth,
-                                 const TextMeasurer& measurer) {
+std::vector<TLineObj> BreakLines(std::string_view text, int wrapWidth, const TextMeasurer& measurer,
+                                 std::size_t maxLines) {
+    if (maxLines == 0) return {};
     std::string s(text); // working copy: tabs become spaces as they are scanned
     const int n = static_cast<int>(s.size());
     // Characters from..to, counted from 1 and inclusive. A return at the end of the text moves
@@ -31,6 +32,7 @@ std::vector<TLineObj> BreakLines(std::string_view text, int wrapWidth,
             ++p;
         } else if (c == '\r') {
             lines.emplace_back(part(start, p - 1), 0, 0);
+            if (lines.size() == maxLines) return lines;
             start = p + 1;
             if (start <= n && s[start - 1] == '\n') ++start;
             p = start;
@@ -45,11 +47,13 @@ std::vector<TLineObj> BreakLines(std::string_view text, int wrapWidth,
             std::string line = part(start, last - 1);
             const int width = measurer.TextWidth(line);
             lines.emplace_back(std::move(line), wrapWidth - width, count);
+            if (lines.size() == maxLines) return lines;
             start = last + 1;
             p = start;
         } else {
             // One word wider than the line: cut it; its character at p begins the next line too.
             lines.emplace_back(part(start, p), 0, 0);
+            if (lines.size() == maxLines) return lines;
             start = p;
         }
         count = -1;

@@ -28,8 +28,9 @@ class TLineObj {
 // fitting, and the character at the cut starts the next line as well. The last character of the
 // text is never examined by itself, so a trailing return or tab stays in the last line. Always
 // returns at least one line (an empty text gives one empty line); terminates for any width.
-std::vector<TLineObj> BreakLines(std::string_view text, int wrapWidth,
-                                 const TextMeasurer& measurer);
+// Breaking stops after maxLines lines: the first maxLines lines are those of the whole text.
+std::vector<TLineObj> BreakLines(std::string_view text, int wrapWidth, const TextMeasurer& measurer,
+                                 std::size_t maxLines = static_cast<std::size_t>(-1));
 
 // Extra pixels for space k of a justified line, counted from the line's end (k = 0 is the
 // rightmost space). The remainder of FreeWidth / Gaps goes one pixel at a time to spaces from

@@ -88,6 +88,7 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
     PageNames.assign(1, std::string());
     FileName = fileName;
     std::replace(FileName.begin(), FileName.end(), '\\', '/');
+    pageIndex_.clear();
     LineReader source(text);
     Side = "vpravo";
     const bool lineScrambled = IsLineScrambled(text);
@@ -163,10 +164,14 @@ void Taplikace::Build(std::string_view text, std::string_view fileName,
         }
         if (markers & kPageOpen) {
             ++pageCounter;
-            if (pageCounter > kPageWarningAbove) ShowMessageUtf8("Překročen max. počet stran !!");
+            // Said once: a box for every page past the limit would keep the user clicking OK
+            // a hundred thousand times on a broken title.
+            if (pageCounter == kPageWarningAbove + 1)
+                ShowMessageUtf8("Překročen max. počet stran !!");
             if (pageCounter <= kMaxPages) {
                 PageRange[pageCounter] = {n, n};
                 PageNames.push_back(LowerCase(GetAttr(n, "pagename")));
+                pageIndex_.emplace(PageNames.back(), pageCounter);
             }
         }
         // A closing line before any page, or of a page past the index, has nowhere to go.
@@ -198,8 +203,6 @@ std::string Taplikace::FilePlace(int n) const {
 
 int Taplikace::PageByName(std::string_view name) const {
     if (name.empty()) return -1;
-    for (std::size_t p = 1; p < PageNames.size(); ++p) {
-        if (SameText(PageNames[p], name)) return static_cast<int>(p);
-    }
-    return -1;
+    const auto found = pageIndex_.find(LowerCase(name));
+    return found == pageIndex_.end() ? -1 : found->second;
 }

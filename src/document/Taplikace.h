@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class Tbuffik;
@@ -73,5 +74,8 @@ class Taplikace {
 
   private:
     Taplikace() = default;
+    // The first page of each lowercased name, so that finding a page by name costs the same
+    // however many pages a title has.
+    std::unordered_map<std::string, int> pageIndex_;
     void Build(std::string_view text, std::string_view fileName, const DocumentLimits& limits);
 };

@@ -1,6 +1,8 @@
 #include "driver/ScriptSteps.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -126,8 +128,16 @@ ParsedScript ParseScript(const std::string& scriptText) {
         if (i < words.size()) return fail("unexpected '" + words[i] + "' after '" + word + "'");
         if (step.Kind == StepKind::Advance && step.Numbers[0] < 0)
             return fail("'advance' needs a time of 0 ms or more");
-        if (step.Kind == StepKind::Drag && step.Numbers.size() == 5 && step.Numbers[4] < 1) {
-            return fail("'drag' needs at least 1 move");
+        const std::size_t coordinates =
+            step.Kind == StepKind::Advance ? 0 : std::min<std::size_t>(step.Numbers.size(), 4);
+        for (std::size_t c = 0; c < coordinates; ++c) {
+            if (std::abs(step.Numbers[c]) > kMaxScriptCoordinate)
+                return fail("'" + word + "' needs coordinates within " +
+                            std::to_string(kMaxScriptCoordinate) + " pixels");
+        }
+        if (step.Kind == StepKind::Drag && step.Numbers.size() == 5 &&
+            (step.Numbers[4] < 1 || step.Numbers[4] > kMaxDragMoves)) {
+            return fail("'drag' needs 1 to " + std::to_string(kMaxDragMoves) + " moves");
         }
         result.Steps.push_back(step);
     }

@@ -20,6 +20,11 @@ enum class StepKind {
     Quit
 };
 
+// Bounds that keep every step cheap and its arithmetic in range: window coordinates (far past
+// any screen, so a point off the window is still expressible) and the moves of one drag.
+constexpr int kMaxScriptCoordinate = 1'000'000;
+constexpr int kMaxDragMoves = 100'000;
+
 enum class StepButton { Left, Right, None, Current };
 
 struct ScriptStep {

@@ -60,7 +60,8 @@ TEST(BreakLines, Cases) {
 }
 
 // Any text of breaks, spaces and letters at any width ends, stays inside the text (the sanitizers
-// watch the indexing) and keeps every justified line within the width.
+// watch the indexing), keeps every justified line within the width, and broken only part of the
+// way gives the same first lines.
 TEST(BreakLines, AnyTextAndWidthTerminates) {
     std::mt19937 random(1);
     const char alphabet[] = {'a', 'b', ' ', '\t', '\r', '\n'};
@@ -72,6 +73,12 @@ TEST(BreakLines, AnyTextAndWidthTerminates) {
         const int width = static_cast<int>(random() % 50) - 5;
         const auto lines = BreakLines(text, width, measurer);
         ASSERT_FALSE(lines.empty());
+        // Stopping early gives the first lines of the whole text.
+        const std::size_t some = random() % (lines.size() + 1);
+        const auto first = BreakLines(text, width, measurer, some);
+        ASSERT_EQ(first.size(), some);
+        for (std::size_t i = 0; i < some; ++i)
+            EXPECT_EQ(first[i].LineText, lines[i].LineText) << text;
         for (const TLineObj& line : lines) {
             EXPECT_LE(line.LineText.size(), text.size());
             if (line.Gaps > 0) {

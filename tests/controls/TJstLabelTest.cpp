@@ -106,14 +106,13 @@ TEST(TJstLabel, DoDrawTextPutsLinesInBandsFromZeroClampedToTheBottom) {
     RecordingOutput out;
     label.DoDrawText(Rect(0, 5, 74, 20), kDrawTextExpandTabs | kDrawTextWordBreak, FakeMeasurer(),
                      out);
-    ASSERT_EQ(out.calls.size(), 3u);
+    // The line "d" would start at the bottom, in an empty band: it is not drawn.
+    ASSERT_EQ(out.calls.size(), 2u);
     EXPECT_TRUE(out.calls[0].rect == Rect(0, 0, 74, 16));
     EXPECT_TRUE(out.calls[1].rect == Rect(0, 16, 74, 20));
-    EXPECT_TRUE(out.calls[2].rect == Rect(0, 20, 74, 20));
     EXPECT_EQ(out.calls[0].text, "aaa bbb");
     EXPECT_EQ(out.calls[0].advances[3], 14); // justified
     EXPECT_EQ(out.calls[1].text, "ccc");
-    EXPECT_EQ(out.calls[2].text, "d");
     for (const auto& call : out.calls)
         EXPECT_EQ(call.options, 0u); // transparent, unclipped
 }

@@ -179,7 +179,7 @@ TEST(Taplikace, PagesPastTheIndexAreWarnedAboutAndNotIndexed) {
     }
     CapturedMessages shown;
     const Taplikace doc = Taplikace::FromText(Joined(lines));
-    EXPECT_EQ(shown.Messages(), Lines(3, "Překročen max. počet stran !!"));
+    EXPECT_EQ(shown.Messages(), Lines(1, "Překročen max. počet stran !!"));
     EXPECT_EQ(doc.PageCount(), Taplikace::kMaxPages);
     EXPECT_EQ(Range(doc, 1000), std::make_pair(1999, 2000));
     EXPECT_EQ(doc.PageByName("p1000"), 1000);

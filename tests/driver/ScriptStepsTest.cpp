@@ -36,9 +36,20 @@ TEST(ScriptSteps, MalformedStepsNameTheirLine) {
         const char* script;
         int line;
     } cases[] = {
-        {"jump 1 2\n", 1},         {"click 1\n", 1},        {"# ok\nclick 1 two\n", 2},
-        {"press 1 2 middle\n", 1}, {"click 1 2 3\n", 1},    {"advance -5\n", 1},
-        {"clock 25:00:00\n", 1},   {"drag 0 0 1 1 0\n", 1}, {"quit\n\nshot\n", 3},
+        {"jump 1 2\n", 1},
+        {"click 1\n", 1},
+        {"# ok\nclick 1 two\n", 2},
+        {"press 1 2 middle\n", 1},
+        {"click 1 2 3\n", 1},
+        {"advance -5\n", 1},
+        {"clock 25:00:00\n", 1},
+        {"drag 0 0 1 1 0\n", 1},
+        {"quit\n\nshot\n", 3},
+        // Found by fuzzing: a drag of two billion moves, and coordinates whose interpolation
+        // overflows.
+        {"drag 0 0 1 1 2147483647\n", 1},
+        {"drag 2147483647 0 -2147483648 0\n", 1},
+        {"click -1000001 5\n", 1},
     };
     for (const auto& c : cases) {
         const ParsedScript s = ParseScript(c.script);

@@ -40,7 +40,7 @@ void TitleFixture::WriteImage(const std::string& name, const QImage& image, cons
 }
 
 PlayerRun RunPlayer(const std::string& titleDir, const std::string& script,
-                    const QStringList& extra) {
+                    const QStringList& extra, QProcessEnvironment environment) {
     QTemporaryDir work;
     const QString dumpPath = work.filePath("dump.json");
     QString text = QString::fromStdString(script);
@@ -54,9 +54,8 @@ PlayerRun RunPlayer(const std::string& titleDir, const std::string& script,
     QProcess p;
     QStringList args = {"--title", QString::fromStdString(titleDir), "--script", scriptPath};
     args << extra;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(environment);
     p.start(QString(SIBRENA_BINARY_DIR) + "/sibrena", args);
     p.waitForFinished(120000);
     PlayerRun run;

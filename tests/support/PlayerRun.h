@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built player under a driver script in a child process and collects what it left.
 #include <QJsonObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -30,9 +31,11 @@ class TitleFixture {
 };
 
 // Runs `sibrena --title DIR --script <script>`; the script may use {dump} and {dir} which are
-// replaced by a dump file path and the title folder. Extra arguments follow.
+// replaced by a dump file path and the title folder. Extra arguments follow; the environment is
+// this process's unless one is given (QT_QPA_PLATFORM is offscreen in either).
 PlayerRun RunPlayer(const std::string& titleDir, const std::string& script,
-                    const QStringList& extra = {});
+                    const QStringList& extra = {},
+                    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
 
 // Runs the built player with these arguments and no display at all (no DISPLAY, WAYLAND_DISPLAY
 // or QT_QPA_PLATFORM), as from a shell on a server.
