@@ -220,7 +220,7 @@ void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTr
         }
         const auto state = nesting == 0 ? buttonStates_.find(depth) : buttonStates_.end();
         DrawInstance(p, inst, cx, listFrame, rest, nesting,
-                     state != buttonStates_.end() ? state->second : ButtonRecord::Up);
+                     state != buttonStates_.end() ? state->second : uint8_t{ButtonRecord::Up});
     }
     for (size_t i = 0; i < clips.size(); ++i)
         p.restore();

@@ -184,7 +184,9 @@ TEST(DemoLayout, PicturesDecodeInEveryFormat) {
         ASSERT_FALSE(first.isNull());
         // The corner of every sprite with alpha is see-through; opaque files have no alpha.
         EXPECT_EQ(first.hasAlphaChannel(), picture.alpha);
-        if (picture.alpha) EXPECT_EQ(qAlpha(first.pixel(0, 0)), 0);
+        if (picture.alpha) {
+            EXPECT_EQ(qAlpha(first.pixel(0, 0)), 0);
+        }
     }
 }
 

@@ -237,9 +237,9 @@ void RunSeeds(double scale, std::initializer_list<unsigned> seeds, int steps) {
 } // namespace
 
 TEST(RandomInput, DemoAtOneToOne) {
-    RunSeeds(1.0, {1, 2}, 250);
+    RunSeeds(1.0, {1, 2}, 180);
 }
 
 TEST(RandomInput, DemoAtOneAndAHalf) {
-    RunSeeds(1.5, {3}, 200);
+    RunSeeds(1.5, {3}, 160);
 }

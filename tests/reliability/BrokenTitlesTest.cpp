@@ -306,7 +306,9 @@ TEST_P(BrokenTitles, PlayerWalksThemAndTheCheckNamesTheFault) {
 
     const WalkReport walk = WalkTitle(title.Dir());
     EXPECT_GE(walk.Pages, 1);
-    if (broken.message) EXPECT_FALSE(walk.Messages.empty());
+    if (broken.message) {
+        EXPECT_FALSE(walk.Messages.empty());
+    }
     // Messages name what is at fault without repeating a megabyte of it.
     for (const std::string& message : walk.Messages)
         EXPECT_LT(message.size(), 2000u) << message.substr(0, 300);
@@ -315,7 +317,9 @@ TEST_P(BrokenTitles, PlayerWalksThemAndTheCheckNamesTheFault) {
     std::string all;
     for (const check::Finding& f : findings)
         all += check::FindingLine(f).substr(0, 300) + "\n";
-    if (broken.finding) EXPECT_NE(all.find(broken.finding), std::string::npos) << all;
+    if (broken.finding) {
+        EXPECT_NE(all.find(broken.finding), std::string::npos) << all;
+    }
     std::error_code ec;
     std::filesystem::remove_all(title.Dir() + "-venku", ec);
 }

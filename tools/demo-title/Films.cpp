@@ -34,13 +34,6 @@ void Save(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-QPainterPath Polygon(std::initializer_list<QPointF> points) {
-    QPainterPath p;
-    p.addPolygon(QPolygonF(points));
-    p.closeSubpath();
-    return p;
-}
-
 // The river's middle line across the stage, from the spring at the top left to the bottom right.
 QPointF RiverAt(double t) {
     return {40 + t * 600, 120 + t * 230 + std::sin(t * 7) * 25};
