@@ -8,10 +8,17 @@ namespace {
 QString ToQString(const std::filesystem::path& p) {
     return QFile::decodeName(QByteArray::fromStdString(p.native()));
 }
+
+// A name whose bytes are no text in the system's encoding would be opened under another name
+// (its bad bytes replaced): refuse it rather than write somewhere the user did not say.
+bool NamesTheSameFile(const std::filesystem::path& p) {
+    return QFile::encodeName(ToQString(p)).toStdString() == p.native();
+}
 } // namespace
 
 bool CopyFileReplacing(const std::filesystem::path& source,
                        const std::filesystem::path& destination) {
+    if (!NamesTheSameFile(source) || !NamesTheSameFile(destination)) return false;
     QFile in(ToQString(source));
     if (!in.open(QIODevice::ReadOnly)) return false;
     // QSaveFile writes to a temporary file in the destination's folder and renames it over the
