@@ -9,10 +9,12 @@ QString ToQString(const std::filesystem::path& p) {
     return QFile::decodeName(QByteArray::fromStdString(p.native()));
 }
 
-// A name whose bytes are no text in the system's encoding would be opened under another name
-// (its bad bytes replaced): refuse it rather than write somewhere the user did not say.
+// A name whose bytes are no text in the system's encoding, or that holds a NUL byte, would be
+// opened under another name (bad bytes replaced, the rest cut off): refuse it rather than write
+// somewhere the user did not say.
 bool NamesTheSameFile(const std::filesystem::path& p) {
-    return QFile::encodeName(ToQString(p)).toStdString() == p.native();
+    return p.native().find('\0') == std::string::npos &&
+           QFile::encodeName(ToQString(p)).toStdString() == p.native();
 }
 } // namespace
 

@@ -87,6 +87,7 @@ TEST(Launch, SavedCopies) {
         {"ulozfile-doc\\navod.pdf", (out / "adresar").string(), true},       // cannot be replaced
         // bytes that are no UTF-8 text would be written under another name
         {"ulozfile-doc\\navod.pdf", (out / "ml\x99ha.pdf").string(), true},
+        {"ulozfile-doc\\navod.pdf", (out / std::string("ml\0ha.pdf", 9)).string(), true},
     };
     std::size_t messages = 0;
     for (const Step& s : steps) {
@@ -106,7 +107,7 @@ TEST(Launch, SavedCopies) {
     EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 3)
         << "no temporary files left behind";
 
-    ASSERT_EQ(f.host.SaveDialogsShown.size(), 7u);
+    ASSERT_EQ(f.host.SaveDialogsShown.size(), 8u);
     const SaveDialogOptions& options = f.host.SaveDialogsShown[0];
     EXPECT_EQ(options.Filter, "*.pdf|*.pdf|*.*|*.*");
     EXPECT_EQ(options.FilterIndex, 0);
