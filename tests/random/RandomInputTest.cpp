@@ -49,9 +49,10 @@ long ResidentKb() {
 void CollectTargets(const TWinControl& parent, bool heldOnly, std::vector<QRect>& out) {
     for (const TControl* c : parent.Controls()) {
         if (!c->Visible || !c->Enabled || c->Width <= 0 || c->Height <= 0) continue;
-        if (!heldOnly || (c->OnMouseDown && c->OnMouseUp))
-            out.push_back(QRect(c->ClientOrigin(), QSize(c->Width, c->Height)) &
-                          QRect(0, 0, 1024, 768));
+        const QRect shown =
+            QRect(c->ClientOrigin(), QSize(c->Width, c->Height)) & QRect(0, 0, 1024, 768);
+        if (!shown.isEmpty() && (!heldOnly || (c->OnMouseDown && c->OnMouseUp)))
+            out.push_back(shown);
         if (auto* win = dynamic_cast<const TWinControl*>(c)) CollectTargets(*win, heldOnly, out);
     }
 }
@@ -145,8 +146,7 @@ class RandomSession {
     bool HasHeldTarget() const {
         std::vector<QRect> targets;
         CollectTargets(*form_, true, targets);
-        return std::any_of(targets.begin(), targets.end(),
-                           [](const QRect& r) { return !r.isEmpty(); });
+        return !targets.empty();
     }
     // A held button: the arrows of a scrolling strip repeat while held.
     std::string Held(QPoint p, int shortestMs = 50) {
@@ -157,7 +157,6 @@ class RandomSession {
     QPoint OnAControl(bool heldOnly = false) {
         std::vector<QRect> targets;
         CollectTargets(*form_, heldOnly, targets);
-        std::erase_if(targets, [](const QRect& r) { return r.isEmpty(); });
         if (targets.empty()) return heldOnly ? OnAControl() : AnyPoint();
         const QRect r = targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
         return QPoint(Uniform(r.left(), r.right()), Uniform(r.top(), r.bottom()));
