@@ -1,6 +1,7 @@
 // Arbitrary bytes as a Flash movie: the reader (all three kinds of file, every tag it knows),
-// the playhead and the renderer drawing a few frames. Crashes, hangs, sanitizer reports and
-// broken invariants are findings; a movie that reads as nothing is not.
+// the playhead and the renderer drawing a few frames, with the pointer over its buttons. Crashes,
+// hangs, sanitizer reports and broken invariants are findings; a movie that reads as nothing is
+// not.
 #include "movie/MovieReader.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Playhead.h"
@@ -48,5 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int last = std::max(0, m->FrameCount() - 1);
     for (int frame : {0, last / 2, last, 1})
         r.DrawInto(p, QRectF(0, 0, 64, 48), frame, 7);
+
+    // The pointer over the stage: every button it finds shown over and pressed.
+    const QTransform toStage = r.StageToBox(QRectF(0, 0, 64, 48)).inverted();
+    for (const QPointF at : {QPointF(8, 8), QPointF(32, 24), QPointF(56, 40)}) {
+        const int depth = r.ButtonAt(last / 2, toStage.map(at));
+        if (depth < 0) continue;
+        Check(r.ButtonOf(last / 2, depth) != nullptr);
+        for (uint8_t state : {movie::ButtonRecord::Over, movie::ButtonRecord::Down}) {
+            r.SetButtonState(static_cast<uint16_t>(depth), state);
+            r.DrawInto(p, QRectF(0, 0, 64, 48), last / 2, 7);
+        }
+    }
     return 0;
 }
