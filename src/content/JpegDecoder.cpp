@@ -1,5 +1,7 @@
 #include "content/JpegDecoder.h"
 
+#include "ui/PictureLimit.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -10,8 +12,8 @@
 
 namespace {
 
-// The same ceiling as Qt's image readers (256 MB of RGB32 pixels): a header may claim any size.
-constexpr unsigned long long kMaxPixels = 64ull * 1024 * 1024;
+// The player's ceiling on one picture (RGB32 pixels): a header may claim any size.
+constexpr unsigned long long kMaxPixels = kMaxPictureBytes / 4;
 
 struct JpegErrorManager {
     jpeg_error_mgr base;

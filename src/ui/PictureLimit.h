@@ -8,8 +8,14 @@
 #include <optional>
 #include <string>
 
+// The fuzz build lowers the byte limit (SIBRENA_MAX_PICTURE_MIB): every size check still runs,
+// but a tiny file can no longer spend each run on faulting in a quarter of a gigabyte.
+#ifndef SIBRENA_MAX_PICTURE_MIB
+#define SIBRENA_MAX_PICTURE_MIB 256
+#endif
 inline constexpr std::int64_t kMaxPictureSide = 16384;
-inline constexpr std::int64_t kMaxPictureBytes = std::int64_t{256} << 20; // 4 bytes a pixel
+inline constexpr std::int64_t kMaxPictureBytes = std::int64_t{SIBRENA_MAX_PICTURE_MIB}
+                                                 << 20; // 4 bytes a pixel
 
 // A picture that may not be made. A page build leaves the element out and goes on.
 class PictureTooLarge : public SibrenaError {

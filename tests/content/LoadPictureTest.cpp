@@ -134,6 +134,12 @@ TEST(LoadPicture, UndecodableFileNamesTheFileAndTheFormat) {
         {"spatny.jpg", "not a jpeg", "JPEG"},
         {"prazdny.jpg", "", "JPEG"},
         {"spatny.gif", "GIF89a", "GIF"},
+        // A screen of 20000 x 20000 around a 1 x 1 frame: refused before its pixels are made.
+        {"obri.gif",
+         std::string("GIF89a\x20\x4e\x20\x4e\x80\0\0\0\0\0\xff\xff\xff"
+                     "\x2c\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3b",
+                     35),
+         "GIF"},
         {"spatny.png", "\x89PNG\r\n\x1a\n", "PNG"},
         // A real PNG named as a BMP is read as a BMP.
         {"png-jako.bmp", Encoded(Sample(), "PNG"), "BMP"},
