@@ -22,6 +22,7 @@ movie::Limits FuzzLimits() {
     l.MaxBitmapPixels = 1u << 18;
     l.MaxCharacters = 512;
     l.MaxFrames = 2000;
+    l.MaxDrawsPerFrame = 2000;
     return l;
 }
 

@@ -27,6 +27,7 @@ struct Limits {
     uint64_t MaxBitmapPixels = 32u << 20; // all bitmaps together (4 bytes each)
     int MaxFrames = 65535;                // per timeline
     int MaxSpriteNesting = 16;            // sprites inside sprites, when drawn
+    int MaxDrawsPerFrame = 50000;         // instances drawn in one frame (sprites repeat them)
 };
 
 struct TwipRect {

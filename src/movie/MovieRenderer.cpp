@@ -14,8 +14,6 @@ constexpr int kKeyframeEvery = 32;
 constexpr size_t kMaxKeyframeEntries = 200000; // instances kept in cached keyframes
 constexpr size_t kMaxSpriteLists = 256;
 constexpr size_t kMaxTweenShapes = 256;
-// Instances drawn per frame at most: sprites placing sprites could otherwise multiply.
-constexpr int kMaxDrawsPerFrame = 50000;
 constexpr double kGradientHalf = 16384; // the gradient square, in its own units
 
 QGradientStops Transformed(const QGradientStops& stops, const ColorTransform& cx) {
@@ -136,7 +134,7 @@ void MovieRenderer::Draw(QPainter& p, int frame, int64_t restTicks) {
         frame = 0;
         restTicks = 0;
     }
-    drawBudget_ = kMaxDrawsPerFrame;
+    drawBudget_ = limits_.MaxDrawsPerFrame;
     // The list is copied: drawing sprites must not disturb the main timeline's cache.
     const DisplayList list = ListAt(frame);
     p.save();
@@ -194,7 +192,7 @@ int MovieRenderer::ButtonAt(int frame, QPointF point) {
         const QPointF local = inst.Matrix.inverted().map(point);
         for (const ButtonRecord& r : button->Records) {
             if (!(r.States & ButtonRecord::Hit)) continue;
-            drawBudget_ = kMaxDrawsPerFrame;
+            drawBudget_ = limits_.MaxDrawsPerFrame;
             const Instance part{r.Character, r.Matrix, r.CxForm, 0, 0, frame};
             if (ClipPath(part, frame, 0, 1).contains(local)) return it->first;
         }
