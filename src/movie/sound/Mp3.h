@@ -24,9 +24,10 @@ class Mp3Decoder {
     Mp3Decoder& operator=(const Mp3Decoder&) = delete;
 
     // Decodes the next bytes of the stream and appends every sample they complete to
-    // `Output().Samples`. A frame cut between two blocks is finished by the next one. Broken
-    // frames and junk between frames are skipped (with a `Problem` text), never fatal. Returns
-    // false when nothing more will be decoded: a cap was reached or the library failed to start.
+    // `Output().Samples`. A frame cut between two blocks is finished by the next one. Junk and
+    // broken frames are skipped, never fatal (with a `Problem` text where the library reports
+    // them). Returns false when nothing more will be decoded: a cap was reached or the library
+    // failed to start.
     bool Feed(std::string_view bytes);
 
     // Marks the end of the stream: a stream that gave no samples gets a `Problem` text.
