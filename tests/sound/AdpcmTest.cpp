@@ -22,22 +22,30 @@ std::string Bits(std::string_view text) {
     return out;
 }
 
-// A tone whose pitch and loudness change, with a jump, so that the step index travels far.
+// A tone whose pitch and loudness change, then loud noise, so that the step index travels far
+// and every code of every size is used.
 std::vector<int16_t> Waveform(size_t frames, int channels) {
     std::vector<int16_t> out;
+    uint32_t seed = 7;
     for (size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c) {
             const double t = static_cast<double>(i) / 11025;
             const double loud = i < 3000 ? 2000 : 20000;
-            out.push_back(
-                static_cast<int16_t>(loud * std::sin(2 * M_PI * (300 + 200 * c) * t * (1 + t))));
+            seed = seed * 1103515245 + 12345;
+            out.push_back(i < 4500 ? static_cast<int16_t>(
+                                         loud * std::sin(2 * M_PI * (300 + 200 * c) * t * (1 + t)))
+                                   : static_cast<int16_t>(seed >> 16));
         }
     return out;
 }
 
-double SignalToNoiseDb(const std::vector<int16_t>& original, const std::vector<int16_t>& coded) {
+// Over the steady part of the tone: the jump and the noise after it are there for the codes, not
+// for a measure.
+double SignalToNoiseDb(const std::vector<int16_t>& original, const std::vector<int16_t>& coded,
+                       int channels) {
     double signal = 0, noise = 0;
-    for (size_t i = 0; i < original.size(); ++i) {
+    for (size_t i = 500 * static_cast<size_t>(channels); i < 3000 * static_cast<size_t>(channels);
+         ++i) {
         signal += double(original[i]) * original[i];
         noise += (double(original[i]) - coded[i]) * (double(original[i]) - coded[i]);
     }
@@ -98,12 +106,12 @@ TEST(Adpcm, EveryCodeSizeGivesBackWhatTheEncoderMeant) {
             EXPECT_EQ(movie::DecodeAdpcm(encoded.Data, 22050, channels, 5000, out), 5000u);
             EXPECT_EQ(out.Samples, encoded.Decoded);
             EXPECT_EQ(out.Problem, "");
-            // Each bit more brings the samples nearer the tone.
-            const double snr = SignalToNoiseDb(original, out.Samples);
-            EXPECT_GT(snr, previousSnr + 2);
+            // Each bit more brings the samples nearer the tone (about 6 dB a bit).
+            const double snr = SignalToNoiseDb(original, out.Samples, channels);
+            EXPECT_GT(snr, previousSnr + 4);
             previousSnr = snr;
         }
-        EXPECT_GT(previousSnr, 25);
+        EXPECT_GT(previousSnr, 30);
     }
 }
 
