@@ -13,7 +13,7 @@
 namespace {
 
 // The player's ceiling on one picture (RGB32 pixels): a header may claim any size.
-constexpr unsigned long long kMaxPixels = kMaxPictureBytes / 4;
+const unsigned long long kMaxPixels = kMaxPictureBytes / 4;
 
 struct JpegErrorManager {
     jpeg_error_mgr base;

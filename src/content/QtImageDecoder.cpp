@@ -12,7 +12,7 @@ namespace {
 // Frames shorter than this are shown this long, as the picture class expects.
 constexpr int kMinFrameDelayMs = 10;
 // One picture, and all frames of an animation together, are held to the player's ceiling.
-constexpr qint64 kMaxPixels = kMaxPictureBytes / 4;
+const qint64 kMaxPixels = kMaxPictureBytes / 4;
 
 // The reader reads straight from the loader's bytes, without a copy.
 struct ByteReader {

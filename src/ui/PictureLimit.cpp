@@ -1,5 +1,12 @@
 #include "ui/PictureLimit.h"
 
+// The fuzz build lowers the byte limit (SIBRENA_MAX_PICTURE_MIB): every size check still runs,
+// but a tiny file can no longer spend each run on faulting in a quarter of a gigabyte.
+#ifndef SIBRENA_MAX_PICTURE_MIB
+#define SIBRENA_MAX_PICTURE_MIB 256
+#endif
+const std::int64_t kMaxPictureBytes = std::int64_t{SIBRENA_MAX_PICTURE_MIB} << 20;
+
 std::optional<std::string> PictureSizeProblem(std::int64_t width, std::int64_t height) {
     if (width <= 0 || height <= 0) return std::nullopt;
     const std::string size = std::to_string(width) + " x " + std::to_string(height);

@@ -8,14 +8,9 @@
 #include <optional>
 #include <string>
 
-// The fuzz build lowers the byte limit (SIBRENA_MAX_PICTURE_MIB): every size check still runs,
-// but a tiny file can no longer spend each run on faulting in a quarter of a gigabyte.
-#ifndef SIBRENA_MAX_PICTURE_MIB
-#define SIBRENA_MAX_PICTURE_MIB 256
-#endif
 inline constexpr std::int64_t kMaxPictureSide = 16384;
-inline constexpr std::int64_t kMaxPictureBytes = std::int64_t{SIBRENA_MAX_PICTURE_MIB}
-                                                 << 20; // 4 bytes a pixel
+// 256 MiB (4 bytes a pixel); the fuzz build lowers it (see PictureLimit.cpp).
+extern const std::int64_t kMaxPictureBytes;
 
 // A picture that may not be made. A page build leaves the element out and goes on.
 class PictureTooLarge : public SibrenaError {
