@@ -112,8 +112,12 @@ struct Styled {
         FormatOf.push_back(static_cast<uint16_t>(it - Formats.begin()));
         Text.push_back(c);
     }
+    // A paragraph's end, in the format of its last character (the next line is at least as
+    // tall as that format).
     void Break(const Format& f) {
-        if (!Text.empty() && Text.back() != u'\n') Add(u'\n', f);
+        if (Text.empty() || Text.back() == u'\n') return;
+        const Format last = FormatOf.empty() ? f : Formats[FormatOf.back()];
+        Add(u'\n', last);
     }
 };
 
@@ -477,6 +481,11 @@ FieldDrawing LayOutEditText(const EditText& field, std::string_view text, const 
         lines.emplace_back();
         lines.back().ParagraphStart = paragraph;
     };
+    auto heightsOf = [&layout](const Format& f) {
+        const Face& face = layout.FaceOf(f);
+        const double scale = f.Height / face.Em();
+        return std::make_pair(face.Ascent() * scale, face.Descent() * scale);
+    };
     std::vector<double> advances(styled.Text.size());
     for (size_t i = 0; i < styled.Text.size(); ++i) {
         const char16_t c = styled.Text[i];
@@ -484,7 +493,9 @@ FieldDrawing LayOutEditText(const EditText& field, std::string_view text, const 
         Line* line = &lines.back();
         if (line->Glyphs.empty()) line->Format = styled.FormatOf[i];
         if (c == u'\n') {
+            // The break's format counts in the height of the line it starts.
             startLine(true);
+            std::tie(lines.back().Ascent, lines.back().Descent) = heightsOf(f);
             continue;
         }
         const Face& face = layout.FaceOf(f);
@@ -518,17 +529,15 @@ FieldDrawing LayOutEditText(const EditText& field, std::string_view text, const 
             }
         }
         line->Glyphs.push_back({i, x});
-        line->Ascent = std::max(line->Ascent, face.Ascent() * scale);
-        line->Descent = std::max(line->Descent, face.Descent() * scale);
+        const auto [ascent, descent] = heightsOf(f);
+        line->Ascent = std::max(line->Ascent, ascent);
+        line->Descent = std::max(line->Descent, descent);
     }
     double textWidth = 0;
     for (Line& line : lines) {
         const Format& lf = styled.Formats[line.Format];
-        if (line.Glyphs.empty()) {
-            const Face& face = layout.FaceOf(lf);
-            line.Ascent = face.Ascent() * lf.Height / face.Em();
-            line.Descent = face.Descent() * lf.Height / face.Em();
-        }
+        if (line.Glyphs.empty() && line.Ascent == 0 && line.Descent == 0)
+            std::tie(line.Ascent, line.Descent) = heightsOf(lf);
         for (const Placed& p : line.Glyphs)
             if (styled.Text[p.Index] != u' ') line.Width = p.X + advances[p.Index];
         textWidth = std::max(textWidth, line.Width + lf.LeftMargin + lf.RightMargin +
@@ -557,13 +566,18 @@ FieldDrawing LayOutEditText(const EditText& field, std::string_view text, const 
     out.Box = box;
 
     if (field.Border) {
+        // A white background and a black frame one pixel wide along the box's edges: the pixels
+        // starting at its left and top edges and at its right and bottom ones.
         ShapeLayer frame;
-        FillStyle white;
+        FillStyle white, black;
         white.Color = Qt::white;
-        frame.Fills.push_back(white);
-        frame.FillPaths.emplace_back().addRect(box);
-        frame.Lines.push_back(LineStyle{20, Qt::black});
-        frame.LinePaths.emplace_back().addRect(box);
+        black.Color = Qt::black;
+        frame.Fills = {white, black};
+        frame.FillPaths.resize(2);
+        frame.FillPaths[0].addRect(box);
+        frame.FillPaths[1].setFillRule(Qt::OddEvenFill);
+        frame.FillPaths[1].addRect(box.adjusted(0, 0, 20, 20));
+        frame.FillPaths[1].addRect(box.adjusted(20, 20, 0, 0));
         out.Frame.Layers.push_back(std::move(frame));
     }
 

@@ -116,6 +116,11 @@ TEST(MovieEditText, HtmlSetsColourSizeAlignmentAndBreaks) {
         {"<p align='left'>I</p>", [](const QImage& f) { EXPECT_NEAR(InkOf(f).Box.left(), 4, 3); }},
         {"I<br>I", [](const QImage& f) { EXPECT_GT(InkOf(f).Box.height(), 30); }},
         {"<p>I</p><p>I</p>", [](const QImage& f) { EXPECT_GT(InkOf(f).Box.height(), 30); }},
+        // A paragraph's end keeps its last character's size: the next line is as tall.
+        {"<p><font size='40'>I</font></p><p><font color='#1E28DC'>I</font></p>",
+         [&](const QImage& f) {
+             EXPECT_GT(InkOf(f, blue).Box.bottom() - InkOf(f, red).Box.bottom(), 40);
+         }},
         {"&lt;&amp;&gt;", [](const QImage& f) { EXPECT_GT(InkOf(f).Box.width(), 30); }},
         {"<u>__</u>", [](const QImage& f) { EXPECT_GT(InkOf(f).Count, 0); }},
     };
@@ -158,10 +163,13 @@ TEST(MovieEditText, BorderBackgroundAutoSizeAndPassword) {
     f.border = true;
     const QImage framed = FieldFrame(f);
     EXPECT_TRUE(Near(framed.pixelColor(60, 40), Qt::white));
-    EXPECT_LT(framed.pixelColor(20, 40).lightness(), 160); // the border
-    EXPECT_LT(framed.pixelColor(60, 20).lightness(), 160);
+    // The border covers whole pixels: those starting at the box's edges.
+    for (const QPoint at : {QPoint(20, 40), QPoint(60, 20), QPoint(120, 40), QPoint(60, 60)})
+        EXPECT_TRUE(Near(framed.pixelColor(at), Qt::black)) << at.x() << "," << at.y();
+    EXPECT_TRUE(Near(framed.pixelColor(119, 40), Qt::white));
     EXPECT_EQ(framed.pixelColor(10, 10).alpha(), 0);
     EXPECT_EQ(framed.pixelColor(60, 70).alpha(), 0);
+    EXPECT_EQ(framed.pixelColor(121, 40).alpha(), 0);
 
     // A field that sizes itself grows to its text: to the right when aligned left, to the left
     // when aligned right; downwards in both.
