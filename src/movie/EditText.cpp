@@ -93,6 +93,7 @@ struct Format {
     QColor Color = Qt::black;
     uint8_t Align = EditText::Left;
     int LeftMargin = 0, RightMargin = 0, Indent = 0, Leading = 0;
+    int LetterSpacing = 0; // twips added to each character's advance
     bool operator==(const Format&) const = default;
 };
 
@@ -270,6 +271,7 @@ void AddHtml(const QString& html, const Format& base, Styled& out) {
                 const int change = Twips(size, relative ? 0 : f.Height);
                 f.Height = std::clamp(relative ? f.Height + change : change, 0, kMaxHeight);
             }
+            f.LetterSpacing = Twips(attribute(u"letterspacing"), f.LetterSpacing);
         } else if (name == u"textformat") {
             f.LeftMargin = Twips(attribute(u"leftmargin"), f.LeftMargin);
             f.RightMargin = Twips(attribute(u"rightmargin"), f.RightMargin);
@@ -500,7 +502,7 @@ FieldDrawing LayOutEditText(const EditText& field, std::string_view text, const 
         }
         const Face& face = layout.FaceOf(f);
         const double scale = f.Height / face.Em();
-        advances[i] = face.Glyph(c).second * scale;
+        advances[i] = face.Glyph(c).second * scale + f.LetterSpacing;
         const Format& lf = styled.Formats[line->Format];
         const double room =
             boxWidth - lf.LeftMargin - lf.RightMargin - (line->ParagraphStart ? lf.Indent : 0);

@@ -121,6 +121,8 @@ TEST(MovieEditText, HtmlSetsColourSizeAlignmentAndBreaks) {
          [&](const QImage& f) {
              EXPECT_GT(InkOf(f, blue).Box.bottom() - InkOf(f, red).Box.bottom(), 40);
          }},
+        {"<font letterspacing='10'>IIII</font>",
+         [](const QImage& f) { EXPECT_GT(InkOf(f).Box.width(), 35); }},
         {"&lt;&amp;&gt;", [](const QImage& f) { EXPECT_GT(InkOf(f).Box.width(), 30); }},
         {"<u>__</u>", [](const QImage& f) { EXPECT_GT(InkOf(f).Count, 0); }},
     };
