@@ -300,6 +300,11 @@ struct Line {
     double Ascent = 0, Descent = 0;
     uint16_t Format = 0; // the first character's: alignment, margins, leading
     bool ParagraphStart = true;
+    // The line is as tall as its tallest character (ascent and descent).
+    void Fit(std::pair<double, double> heights) {
+        Ascent = std::max(Ascent, heights.first);
+        Descent = std::max(Descent, heights.second);
+    }
 };
 
 class Layout {
@@ -497,7 +502,7 @@ FieldDrawing LayOutEditText(const EditText& field, std::string_view text, const 
         if (c == u'\n') {
             // The break's format counts in the height of the line it starts.
             startLine(true);
-            std::tie(lines.back().Ascent, lines.back().Descent) = heightsOf(f);
+            lines.back().Fit(heightsOf(f));
             continue;
         }
         const Face& face = layout.FaceOf(f);
@@ -528,18 +533,16 @@ FieldDrawing LayOutEditText(const EditText& field, std::string_view text, const 
                 p.X = x;
                 x += advances[p.Index];
                 line->Glyphs.push_back(p);
+                line->Fit(heightsOf(styled.Formats[styled.FormatOf[p.Index]]));
             }
         }
         line->Glyphs.push_back({i, x});
-        const auto [ascent, descent] = heightsOf(f);
-        line->Ascent = std::max(line->Ascent, ascent);
-        line->Descent = std::max(line->Descent, descent);
+        line->Fit(heightsOf(f));
     }
     double textWidth = 0;
     for (Line& line : lines) {
         const Format& lf = styled.Formats[line.Format];
-        if (line.Glyphs.empty() && line.Ascent == 0 && line.Descent == 0)
-            std::tie(line.Ascent, line.Descent) = heightsOf(lf);
+        if (line.Glyphs.empty() && line.Ascent == 0 && line.Descent == 0) line.Fit(heightsOf(lf));
         for (const Placed& p : line.Glyphs)
             if (styled.Text[p.Index] != u' ') line.Width = p.X + advances[p.Index];
         textWidth = std::max(textWidth, line.Width + lf.LeftMargin + lf.RightMargin +
