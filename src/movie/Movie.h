@@ -28,6 +28,8 @@ struct Limits {
     int MaxFrames = 65535;                // per timeline
     int MaxSpriteNesting = 16;            // sprites inside sprites, when drawn
     int MaxDrawsPerFrame = 50000;         // instances drawn in one frame (sprites repeat them)
+    size_t MaxFieldText = 64u << 10;      // bytes of a text field's text, as written
+    size_t MaxFieldPoints = 1u << 20;     // outline points of one text field's glyphs
 };
 
 struct TwipRect {
@@ -165,10 +167,34 @@ struct Button {
 
 // An embedded font: its glyph outlines, in units of which EmUnits make the font's height
 // (1024 for DefineFont and DefineFont2, 20480 for DefineFont3). Static text is turned into
-// shapes when it is read, so a font is never drawn itself.
+// shapes when it is read, so a font is never drawn itself. Text fields find glyphs by their
+// codes and lay them out with the advances, when the font has them; a font without glyphs
+// names a device font.
 struct Font {
     std::vector<QPainterPath> Glyphs;
     double EmUnits = 1024;
+    std::string Name;
+    bool Bold = false, Italic = false;
+    std::unordered_map<uint16_t, uint32_t> GlyphOfCode; // character code to glyph index
+    std::vector<double> Advances;                       // per glyph, in em units; may be empty
+    double Ascent = 0, Descent = 0;                     // em units; 0 when not given
+};
+
+// A text field (DefineEditText): its box, its look and its initial text. The text drawn is the
+// value of its variable when the player knows one, the initial text otherwise.
+struct EditText {
+    TwipRect Bounds;
+    enum Align : uint8_t { Left, Right, Center, Justify };
+    bool WordWrap = false, Multiline = false, Password = false, Border = false, Html = false,
+         UseOutlines = false, AutoSize = false;
+    std::optional<uint16_t> FontId;
+    int Height = 240; // twips
+    QColor Color = Qt::black;
+    size_t MaxLength = 0; // 0: no bound
+    uint8_t AlignTo = Left;
+    int LeftMargin = 0, RightMargin = 0, Indent = 0, Leading = 0; // twips
+    std::string Variable;
+    std::string Text;
 };
 
 struct Bitmap {
@@ -179,7 +205,7 @@ struct Sprite {
     movie::Timeline Timeline;
 };
 
-using Character = std::variant<Shape, Bitmap, Sprite, MorphShape, Button, Font>;
+using Character = std::variant<Shape, Bitmap, Sprite, MorphShape, Button, Font, EditText>;
 
 struct Movie {
     char Compression = 'F'; // 'F' plain, 'C' zlib, 'Z' LZMA

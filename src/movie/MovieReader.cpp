@@ -1,6 +1,7 @@
 #include "movie/MovieReader.h"
 
 #include "movie/BitmapReader.h"
+#include "movie/EditText.h"
 #include "movie/ShapeReader.h"
 #include "movie/SwfStream.h"
 #include "movie/Unpack.h"
@@ -36,6 +37,7 @@ enum Tag : int {
     kDefineButton2 = 34,
     kDefineBitsJpeg3 = 35,
     kDefineBitsLossless2 = 36,
+    kDefineEditText = 37,
     kDefineSprite = 39,
     kFrameLabel = 43,
     kDefineMorphShape = 46,
@@ -207,8 +209,8 @@ class Reader {
             frame.Actions.push_back(std::move(a));
     }
 
-    // DefineFont, DefineFont2 and DefineFont3, after the font id: the glyph outlines. Names,
-    // codes and layout are not needed to draw static text.
+    // DefineFont, DefineFont2 and DefineFont3, after the font id: the glyph outlines, and for
+    // text fields the name, style, codes and layout.
     static Font ReadFont(std::string_view body, int code) {
         SwfStream in(body);
         in.U16(); // the id, read by the caller
@@ -216,11 +218,15 @@ class Reader {
         font.EmUnits = code == kDefineFont3 ? 20480 : 1024;
         size_t glyphs = 0;
         bool wide = false;
+        uint8_t flags = 0;
         if (code != kDefineFont) {
-            const uint8_t flags = in.U8();
+            flags = in.U8();
             wide = flags & 0x08;
+            font.Bold = flags & 0x01;
+            font.Italic = flags & 0x02;
             in.U8(); // language
-            in.Bytes(in.U8());
+            const std::string_view name = in.Bytes(in.U8());
+            font.Name = std::string(name.substr(0, name.find('\0')));
             glyphs = in.U16();
         }
         // Offsets count from the start of the offset table; DefineFont's first one says how
@@ -241,6 +247,8 @@ class Reader {
             SwfStream glyph(from < to ? table.substr(from, to - from) : std::string_view());
             font.Glyphs.push_back(from < to ? ReadGlyph(glyph) : QPainterPath());
         }
+        if (code != kDefineFont && end <= table.size())
+            ReadFontCodesAndLayout(table.substr(end), flags & 0x04, flags & 0x80, font);
         return font;
     }
 
@@ -251,11 +259,10 @@ class Reader {
         shape.Bounds = in.Rect();
         const QTransform matrix = in.Matrix();
         const int glyphBits = in.U8(), advanceBits = in.U8();
-        ShapeLayer layer;
+        FillsByColour fills(Qt::OddEvenFill);
         const Font* font = nullptr;
         double height = 0, x = 0, y = 0;
         QColor colour(Qt::black);
-        std::map<QRgb, size_t> fills;
         while (in.Ok()) {
             const uint8_t flags = in.U8();
             if (flags == 0) break;
@@ -268,13 +275,7 @@ class Reader {
             if (flags & 0x02) y = in.S16();
             if (flags & 0x08) height = in.U16();
             const int count = in.U8();
-            auto [fill, added] = fills.emplace(colour.rgba(), layer.Fills.size());
-            if (added) {
-                FillStyle f;
-                f.Color = colour;
-                layer.Fills.push_back(f);
-                layer.FillPaths.emplace_back().setFillRule(Qt::OddEvenFill);
-            }
+            QPainterPath& fill = fills.For(colour);
             for (int i = 0; i < count && in.Ok(); ++i) {
                 const uint32_t index = in.UB(glyphBits);
                 const int32_t advance = in.SB(advanceBits);
@@ -289,13 +290,13 @@ class Reader {
                     textElementBudget_ -= cost;
                     const double scale = height / font->EmUnits;
                     QTransform at(scale, 0, 0, scale, x, y);
-                    layer.FillPaths[fill->second].addPath((at * matrix).map(font->Glyphs[index]));
+                    fill.addPath((at * matrix).map(font->Glyphs[index]));
                 }
                 x += advance;
             }
             in.Align();
         }
-        shape.Layers.push_back(std::move(layer));
+        shape.Layers.push_back(std::move(fills.Layer));
         return shape;
     }
 
@@ -406,10 +407,27 @@ class Reader {
             return true;
         }
         case kDefineFontInfo:
-        case kDefineFontInfo2:
+        case kDefineFontInfo2: {
+            // The name, style and codes of a font read before, for text fields.
+            auto it = m_.Dictionary.find(in.U16());
+            const Font* f =
+                it != m_.Dictionary.end() ? std::get_if<Font>(it->second.get()) : nullptr;
+            if (!f) return false;
+            Font changed = *f;
+            ReadFontInfo(in, code == kDefineFontInfo ? 1 : 2, changed);
+            it->second = std::make_shared<const Character>(std::move(changed));
+            return true;
+        }
         case kDefineFontAlignZones:
         case kDefineFontName:
-            return true; // names, codes and hinting: static text draws without them
+            return true; // hinting and the font's full name: not needed to draw
+        case kDefineEditText: {
+            const uint16_t id = in.U16();
+            EditText field = ReadEditText(in);
+            if (!in.Ok()) return false;
+            Define(id, Character(std::move(field)));
+            return true;
+        }
         case kDefineText:
         case kDefineText2: {
             const uint16_t id = in.U16();

@@ -14,6 +14,7 @@ constexpr int kKeyframeEvery = 32;
 constexpr size_t kMaxKeyframeEntries = 200000; // instances kept in cached keyframes
 constexpr size_t kMaxSpriteLists = 256;
 constexpr size_t kMaxTweenShapes = 256;
+constexpr size_t kMaxFieldDrawings = 256;
 constexpr double kGradientHalf = 16384; // the gradient square, in its own units
 
 QGradientStops Transformed(const QGradientStops& stops, const ColorTransform& cx) {
@@ -45,6 +46,15 @@ QBrush GradientBrush(const FillStyle& f, const ColorTransform& cx) {
     }
     brush.setTransform(f.Matrix);
     return brush;
+}
+
+// Every fill of a shape as one outline, as a mask uses it.
+QPainterPath FilledArea(const Shape& shape) {
+    QPainterPath out;
+    for (const ShapeLayer& layer : shape.Layers)
+        for (const QPainterPath& path : layer.FillPaths)
+            out.addPath(path);
+    return out;
 }
 
 } // namespace
@@ -237,6 +247,8 @@ void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorT
     } else if (std::holds_alternative<Bitmap>(*c)) {
         p.scale(20, 20); // a placed bitmap is one twip-scaled pixel per pixel
         p.drawImage(0, 0, Transformed(inst.Character, effective));
+    } else if (const auto* field = std::get_if<EditText>(c)) {
+        DrawField(p, inst.Character, *field, effective);
     } else if (const auto* sprite = std::get_if<Sprite>(c)) {
         if (nesting < limits_.MaxSpriteNesting) {
             const Timeline& tl = sprite->Timeline;
@@ -315,15 +327,35 @@ const Shape* MovieRenderer::ShapeOf(const Character& c, const Instance& inst) {
     return &tweens_.emplace(key, MorphAt(*morph, inst.Ratio / 65535.0)).first->second;
 }
 
+const FieldDrawing& MovieRenderer::FieldOf(uint16_t id, const EditText& field) {
+    std::optional<std::string> value;
+    if (textSource_ && !field.Variable.empty()) value = textSource_(field.Variable);
+    const std::string& text = value ? *value : field.Text;
+    if (auto it = fields_.find(id); it != fields_.end() && it->second.first == text)
+        return it->second.second;
+    if (fields_.size() >= kMaxFieldDrawings) fields_.clear();
+    auto& entry = fields_[id];
+    entry = {text, LayOutEditText(field, text, *movie_, limits_)};
+    return entry.second;
+}
+
+void MovieRenderer::DrawField(QPainter& p, uint16_t id, const EditText& field,
+                              const ColorTransform& cx) {
+    const FieldDrawing& drawing = FieldOf(id, field);
+    DrawShape(p, drawing.Frame, cx);
+    p.save();
+    p.setClipRect(drawing.Box, Qt::IntersectClip);
+    DrawShape(p, drawing.Text, cx);
+    p.restore();
+}
+
 QPainterPath MovieRenderer::ClipPath(const Instance& inst, int listFrame, int64_t rest,
                                      int nesting) {
     QPainterPath out;
     const Character* c = movie_->Find(inst.Character);
     if (!c || --drawBudget_ < 0) return out;
     if (const Shape* shape = ShapeOf(*c, inst)) {
-        for (const ShapeLayer& layer : shape->Layers)
-            for (const QPainterPath& path : layer.FillPaths)
-                out.addPath(path);
+        out = FilledArea(*shape);
     } else if (const auto* sprite = std::get_if<Sprite>(c);
                sprite && nesting < limits_.MaxSpriteNesting) {
         const Timeline& tl = sprite->Timeline;
@@ -334,6 +366,11 @@ QPainterPath MovieRenderer::ClipPath(const Instance& inst, int listFrame, int64_
             out.addPath(ClipPath(child, a.State.Frame, steps - a.TicksUsed, nesting + 1));
     } else if (const auto* bitmap = std::get_if<Bitmap>(c)) {
         out.addRect(0, 0, bitmap->Image.width() * 20.0, bitmap->Image.height() * 20.0);
+    } else if (const auto* field = std::get_if<EditText>(c)) {
+        const FieldDrawing& drawing = FieldOf(inst.Character, *field);
+        QPainterPath box;
+        box.addRect(drawing.Box);
+        out = FilledArea(drawing.Text).intersected(box);
     }
     return inst.Matrix.map(out);
 }

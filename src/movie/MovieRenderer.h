@@ -2,9 +2,11 @@
 // Draws frames of a movie with Qt's painter. It keeps the main timeline's display list by depth
 // and moves it forward tag by tag; going back replays the tags from the start, or from the
 // nearest cached keyframe, so any frame can be reached. Sprites play their own timelines.
+#include "movie/EditText.h"
 #include "movie/Movie.h"
 
 #include <QPainter>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -34,6 +36,12 @@ class MovieRenderer {
     // The button placed at a depth of the main timeline at a frame, if any.
     const Button* ButtonOf(int frame, int depth);
 
+    // Where text fields get their current text: given a field's variable name, its value, or
+    // nothing to show the field's initial text. Fields without a variable show their initial
+    // text. The action machine's variables are connected here.
+    using TextSource = std::function<std::optional<std::string>(const std::string& variable)>;
+    void SetTextSource(TextSource source) { textSource_ = std::move(source); }
+
     struct Instance {
         uint16_t Character = 0;
         QTransform Matrix;
@@ -58,6 +66,9 @@ class MovieRenderer {
     const Shape* ShapeOf(const Character& c, const Instance& inst);
     QPainterPath ClipPath(const Instance& inst, int listFrame, int64_t rest, int nesting);
     QImage Transformed(uint16_t bitmapId, const ColorTransform& cx);
+    // A text field laid out with its current text; laid out again only when the text changes.
+    const FieldDrawing& FieldOf(uint16_t id, const EditText& field);
+    void DrawField(QPainter& p, uint16_t id, const EditText& field, const ColorTransform& cx);
 
     std::shared_ptr<const Movie> movie_;
     Limits limits_;
@@ -70,6 +81,8 @@ class MovieRenderer {
     std::map<std::pair<uint16_t, uint16_t>, Shape> tweens_; // by character and ratio
     std::map<uint16_t, uint8_t> buttonStates_;
     int drawBudget_ = 0;
+    TextSource textSource_;
+    std::map<uint16_t, std::pair<std::string, FieldDrawing>> fields_; // by character: text, drawing
 };
 
 } // namespace movie

@@ -60,6 +60,11 @@ void U32(QByteArray& out, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         U8(out, static_cast<int>(v >> (8 * i)));
 }
+// A zero-terminated string.
+void String(QByteArray& out, const std::string& s) {
+    out.append(s.data(), static_cast<qsizetype>(s.size()));
+    out.append('\0');
+}
 void Rgba(QByteArray& out, QColor c) {
     U8(out, c.red());
     U8(out, c.green());
@@ -197,8 +202,7 @@ QByteArray ActionBytes(const std::vector<Action>& actions) {
         case ActionKind::GotoLabel:
             U8(body, 0x8C);
             U16(body, static_cast<int>(a.Label.size()) + 1);
-            body.append(a.Label.data(), static_cast<qsizetype>(a.Label.size()));
-            body.append('\0');
+            String(body, a.Label);
             break;
         }
     }
@@ -577,8 +581,8 @@ void SwfBuilder::Remove(uint16_t depth, bool version2) {
 }
 
 void SwfBuilder::Label(const std::string& label) {
-    QByteArray body(label.data(), static_cast<qsizetype>(label.size()));
-    body.append('\0');
+    QByteArray body;
+    String(body, label);
     Tag(timeline_, 43, body);
 }
 
@@ -604,8 +608,9 @@ uint16_t SwfBuilder::DefineFont(const QFont& font, const QString& characters) {
     }
     QByteArray body;
     U16(body, id);
-    U8(body, 0x08 | 0x04); // wide offsets and codes
-    U8(body, 0);           // language
+    // Layout, wide offsets and codes, and the style.
+    U8(body, 0x80 | 0x08 | 0x04 | (font.italic() ? 0x02 : 0) | (font.bold() ? 0x01 : 0));
+    U8(body, 0); // language
     const QByteArray name = font.family().toUtf8();
     U8(body, static_cast<int>(name.size()));
     body.append(name);
@@ -616,6 +621,17 @@ uint16_t SwfBuilder::DefineFont(const QFont& font, const QString& characters) {
     body.append(glyphs);
     for (const QChar c : characters)
         U16(body, c.unicode());
+    // The layout text fields use: ascent, descent, leading and advances in em units (the
+    // 1024 px glyphs' twips), no glyph bounds and no kerning.
+    const QFontMetricsF metrics(big);
+    U16(body, Twips(metrics.ascent()));
+    U16(body, Twips(metrics.descent()));
+    U16(body, Twips(metrics.leading()));
+    for (const QChar c : characters)
+        U16(body, Twips(metrics.horizontalAdvance(c)));
+    for (qsizetype i = 0; i < characters.size(); ++i)
+        Rect(body, 0, 0, 0, 0);
+    U16(body, 0);
     Tag(timeline_, 75, body);
     fonts_[id] = {font, characters};
     return id;
@@ -663,6 +679,47 @@ uint16_t SwfBuilder::DefineText(uint16_t font, const QString& text, double heigh
     }
     U8(body, 0);
     Tag(timeline_, 33, body);
+    return id;
+}
+
+uint16_t SwfBuilder::DefineDeviceFont(const std::string& name, bool bold, bool italic) {
+    const uint16_t id = NextId();
+    QByteArray body;
+    U16(body, id);
+    U8(body, (italic ? 0x02 : 0) | (bold ? 0x01 : 0));
+    U8(body, 0); // language
+    U8(body, static_cast<int>(name.size()));
+    body.append(QByteArray::fromStdString(name));
+    U16(body, 0); // no glyphs
+    U16(body, 0); // the code table's offset
+    Tag(timeline_, 48, body);
+    return id;
+}
+
+uint16_t SwfBuilder::DefineEditText(const EditTextSpec& field) {
+    const uint16_t id = NextId();
+    QByteArray body;
+    U16(body, id);
+    const QRectF& r = field.box;
+    Rect(body, Twips(r.left()), Twips(r.right()), Twips(r.top()), Twips(r.bottom()));
+    U8(body, (field.text ? 0x80 : 0) | (field.wordWrap ? 0x40 : 0) | (field.multiline ? 0x20 : 0) |
+                 (field.password ? 0x10 : 0) | 0x08 /* read only */ | 0x04 /* colour */ |
+                 (field.font ? 0x01 : 0));
+    U8(body, (field.autoSize ? 0x40 : 0) | 0x20 /* layout */ | (field.border ? 0x08 : 0) |
+                 (field.html ? 0x02 : 0) | (field.useOutlines ? 0x01 : 0));
+    if (field.font) {
+        U16(body, *field.font);
+        U16(body, Twips(field.heightPx));
+    }
+    Rgba(body, field.colour);
+    U8(body, field.align);
+    U16(body, Twips(field.leftMarginPx));
+    U16(body, Twips(field.rightMarginPx));
+    U16(body, Twips(field.indentPx));
+    U16(body, Twips(field.leadingPx));
+    String(body, field.variable);
+    if (field.text) String(body, *field.text);
+    Tag(timeline_, 37, body);
     return id;
 }
 

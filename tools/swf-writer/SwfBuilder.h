@@ -77,6 +77,21 @@ struct ButtonPart {
 // Actions run on the pointer events named by the condition bits (movie::ButtonEvent).
 using ButtonActions = std::pair<uint16_t, std::vector<Action>>;
 
+// A text field (DefineEditText). Sizes are pixels; without a font the field draws in the
+// player's default device font.
+struct EditTextSpec {
+    QRectF box;
+    std::optional<uint16_t> font = std::nullopt; // DefineFont or DefineDeviceFont
+    double heightPx = 12;
+    QColor colour = Qt::black;
+    std::optional<std::string> text = std::nullopt; // the initial text
+    std::string variable = {};
+    bool html = false, wordWrap = false, multiline = false, password = false, border = false,
+         useOutlines = false, autoSize = false;
+    uint8_t align = EditText::Left;
+    double leftMarginPx = 0, rightMarginPx = 0, indentPx = 0, leadingPx = 0;
+};
+
 class SwfBuilder {
   public:
     SwfBuilder(int widthPx, int heightPx, double frameRate);
@@ -99,6 +114,9 @@ class SwfBuilder {
     // each character advancing by the font's own width at that height.
     uint16_t DefineText(uint16_t font, const QString& text, double heightPx, QColor colour,
                         QPointF baseline);
+    // DefineFont2 without glyphs: a device font by its name ("_sans", "Arial", ...).
+    uint16_t DefineDeviceFont(const std::string& name, bool bold = false, bool italic = false);
+    uint16_t DefineEditText(const EditTextSpec& field);
     // DefineButton2, or DefineButton (no colours; the first action list runs on release).
     uint16_t DefineButton(const std::vector<ButtonPart>& parts,
                           const std::vector<ButtonActions>& actions, bool version2 = true);
