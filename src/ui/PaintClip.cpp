@@ -9,10 +9,13 @@ void IntersectClip(QPainter& painter, const QRect& rect) {
         painter.setClipRect(rect, Qt::IntersectClip);
         return;
     }
-    const QRectF mapped = t.mapRect(QRectF(rect));
-    const QRect frame(QPoint(qRound(mapped.left()), qRound(mapped.top())),
-                      QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
     painter.setWorldTransform(QTransform());
-    painter.setClipRect(frame, Qt::IntersectClip);
+    painter.setClipRect(DeviceRect(t, rect), Qt::IntersectClip);
     painter.setWorldTransform(t);
+}
+
+QRect DeviceRect(const QTransform& t, const QRect& rect) {
+    const QRectF mapped = t.mapRect(QRectF(rect));
+    return QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                 QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
 }

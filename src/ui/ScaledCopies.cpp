@@ -1,6 +1,8 @@
 #include "ui/ScaledCopies.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 #include <cmath>
 #include <functional>
@@ -50,6 +52,19 @@ ScaledCopies::Copy ScaledCopies::Make(const QImage& image, const Key& key) {
     return {pixels, QPoint(left, top)};
 }
 
+bool ScaledCopies::ClipHoldsWhole(QPainter& painter, const QTransform& t, QSize size) {
+    const QRect covered(QPoint(qRound(t.dx()), qRound(t.dy())),
+                        QPoint(qRound(t.dx() + size.width() * t.m11()) - 1,
+                               qRound(t.dy() + size.height() * t.m22()) - 1));
+    if (!painter.hasClipping())
+        return QRect(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()))
+            .contains(covered);
+    painter.setWorldTransform(QTransform());
+    const QRegion clip = painter.clipRegion(); // in device pixels
+    painter.setWorldTransform(t);
+    return (QRegion(covered) - clip).isEmpty();
+}
+
 void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
     const QTransform t = painter.worldTransform();
     if (image.isNull() || t.type() != QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0 ||
@@ -63,6 +78,12 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
                   t.m22(),          t.dx() - left,
                   t.dy() - top,     painter.testRenderHint(QPainter::SmoothPixmapTransform)};
     const Copy* copy = copies_.Find(key);
+    if (!copy && !keep && ClipHoldsWhole(painter, t, image.size())) {
+        // Painted whole, the picture comes out as its copy would; a copy kept for no later paint
+        // would cost a fill and a copy more.
+        painter.drawImage(0, 0, image);
+        return;
+    }
     Copy made;
     if (!copy) {
         made = Make(image, key);

@@ -18,6 +18,7 @@
 #include <cstddef>
 
 class QPainter;
+class QTransform;
 
 class ScaledCopies {
   public:
@@ -53,6 +54,9 @@ class ScaledCopies {
         QPoint offset; // of its top-left pixel from the picture's first window pixel
     };
     static Copy Make(const QImage& image, const Key& key);
+    // Whether the painter's clip holds every device pixel of the image painted through t: then
+    // a direct paint starts every row where its copy does and gives the same pixels.
+    static bool ClipHoldsWhole(QPainter& painter, const QTransform& t, QSize size);
 
     BoundedLru<Key, Copy, KeyHash> copies_{kDefaultLimitBytes};
 };

@@ -67,6 +67,9 @@ class TControl : public TObject {
     virtual bool IsWindowed() const { return false; }
     // Paints the control at its client origin; the painter is translated and clipped.
     virtual void Paint(QPainter& painter) = 0;
+    // True when Paint covers every pixel of the client rectangle with opaque colour, whatever
+    // lies under it: the siblings below need not paint there.
+    virtual bool PaintsOpaque() const { return false; }
     // True while painting depends on the clock (an animated picture).
     virtual bool IsAnimating() const { return false; }
     // When the control next looks different by itself, on the program's clock; -1 for never.

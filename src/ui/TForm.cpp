@@ -373,7 +373,7 @@ void TForm::PaintRegion(QImage& frame, const QRegion& region, double scale) {
     QPainter painter(&frame);
     if (scale == 1.0) {
         painter.setClipRegion(region);
-        const PaintArea area(region);
+        const PaintArea area(region, region == QRegion(ClientRect()) ? nullptr : &region);
         Render(painter);
         return;
     }
@@ -389,7 +389,7 @@ void TForm::PaintRegion(QImage& frame, const QRegion& region, double scale) {
     painter.setClipRegion(frameArea);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const PaintArea area(reach);
+    const PaintArea area(reach, region == QRegion(ClientRect()) ? nullptr : &frameArea);
     Render(painter);
 }
 

@@ -59,6 +59,13 @@ void TImage::Paint(QPainter& painter) {
     }
 }
 
+bool TImage::PaintsOpaque() const {
+    const TPictureKind kind = Picture.Kind();
+    if (!(kind == TPictureKind::Bitmap && !Transparent) && kind != TPictureKind::Png) return false;
+    const QImage& img = Picture.Image();
+    return !img.hasAlphaChannel() && img.width() >= Width && img.height() >= Height;
+}
+
 void TImage::PaintPixels(QPainter& painter, const QImage& pixels, bool animated) {
     const QTransform& t = painter.worldTransform();
     const QPointF place(t.dx(), t.dy());

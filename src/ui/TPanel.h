@@ -13,6 +13,7 @@ class TPanel : public TWinControl {
     std::string Caption;
 
     void PaintBackground(QPainter& painter) override;
+    bool PaintsOpaque() const override { return true; }
     std::optional<std::uint64_t> PaintKey() const override;
     void Describe(QJsonObject& out) const override;
     const char* KindName() const override { return "panel"; }

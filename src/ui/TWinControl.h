@@ -24,16 +24,18 @@ class TWinControl : public TControl {
     virtual void PaintBackground(QPainter& painter);
     void PaintChildren(QPainter& painter);
     // Paints only the children that meet an area of the window (in client pixels, also when
-    // the painter scales) while it lives: the form sets it while it repaints part of the window.
+    // the painter scales) while it lives: the form sets it while it repaints. A partial repaint
+    // also names the frame pixels it repaints, and then skips what opaque controls cover.
     class PaintArea {
       public:
-        explicit PaintArea(const QRegion& windowArea);
+        PaintArea(const QRegion& windowArea, const QRegion* partialDeviceArea);
         ~PaintArea();
         PaintArea(const PaintArea&) = delete;
         PaintArea& operator=(const PaintArea&) = delete;
 
       private:
         const QRegion* previous_;
+        const QRegion* previousDevice_;
     };
 
     // Marks a rectangle of this control's client area for repainting; the form collects them.

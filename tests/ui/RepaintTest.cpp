@@ -163,6 +163,67 @@ TEST(Repaint, AtAScaleChangesRepaintToTheSamePixelsAsAWholePaint) {
     EXPECT_EQ(frame, s.form.RenderImage());
 }
 
+// A red control that counts its paints.
+class CountingControl : public TControl {
+  public:
+    int paints = 0;
+    void Paint(QPainter& painter) override {
+        ++paints;
+        painter.fillRect(ClientRect(), Qt::red);
+    }
+    std::optional<std::uint64_t> PaintKey() const override { return 0; }
+    const char* KindName() const override { return "counting"; }
+};
+
+TEST(Repaint, APartialRepaintSkipsOnlyWhatOpaqueControlsCover) {
+    // A control under another one, repainted alone: skipped only when the one above paints
+    // every pixel of it opaque; whatever is skipped, the frame equals a whole paint.
+    struct Cover {
+        const char* what;
+        std::function<void(TImage&, TPanel&)> make;
+        bool hides;
+    } covers[] = {
+        {"opaque picture", [](TImage& i, TPanel&) { i.Picture.SetBitmap(Solid(80, 60, Qt::blue)); },
+         true},
+        {"panel", [](TImage&, TPanel& p) { p.SetBounds(10, 10, 80, 60); }, true},
+        {"picture smaller than its control",
+         [](TImage& i, TPanel&) { i.Picture.SetBitmap(Solid(80, 45, Qt::blue)); }, false},
+        {"transparent picture",
+         [](TImage& i, TPanel&) {
+             i.Picture.SetBitmap(Solid(80, 60, Qt::blue));
+             i.Transparent = true;
+             i.TransparentColor = clBlue; // every pixel
+         },
+         false},
+        {"picture with alpha",
+         [](TImage& i, TPanel&) { i.Picture.SetPng(Solid(80, 60, QColor(0, 0, 255, 128))); },
+         false},
+    };
+    for (double scale : {1.0, 2160.0 / 768}) {
+        for (const Cover& cover : covers) {
+            TForm form;
+            form.SetBounds(0, 0, 200, 100);
+            CountingControl under;
+            under.SetBounds(20, 20, 40, 30);
+            under.SetParent(&form);
+            TImage image;
+            image.SetBounds(10, 10, 80, 60);
+            TPanel panel;
+            panel.SetBounds(0, 0, 0, 0);
+            cover.make(image, panel);
+            image.SetParent(&form);
+            panel.SetParent(&form);
+            QImage frame;
+            (void)form.RenderChanges(frame, scale);
+            const int before = under.paints;
+            under.Invalidate();
+            EXPECT_FALSE(form.RenderChanges(frame, scale).isEmpty());
+            EXPECT_EQ(under.paints - before, cover.hides ? 0 : 1) << cover.what << " " << scale;
+            EXPECT_EQ(frame, form.RenderImage(scale)) << cover.what << " " << scale;
+        }
+    }
+}
+
 TEST(Repaint, FreedControlsAndHintsRepaintWhereTheyWere) {
     Scene s;
     QImage frame;
