@@ -2,6 +2,8 @@
 // What the movie reader makes of a Flash movie: the header, a dictionary of characters (shapes,
 // shape tweens, buttons, static text, fonts, bitmaps, sprites) and the display-list tags of every
 // frame. Everything is in twips (1/20 px) as the file has it; the player maps the stage to pixels.
+#include "movie/Sound.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QImage>
@@ -27,6 +29,10 @@ struct Limits {
     uint64_t MaxBitmapPixels = 32u << 20; // all bitmaps together (4 bytes each)
     int MaxFrames = 65535;                // per timeline
     int MaxSpriteNesting = 16;            // sprites inside sprites, when drawn
+    // Sound.
+    size_t MaxSoundBytes = 32u << 20;          // the stored bytes of all sounds and streams
+    size_t MaxDecodedSoundSamples = 32u << 20; // decoded samples of all sounds (2 bytes each)
+    size_t MaxSoundsPlaying = 32;              // event sounds of one movie at once
 };
 
 struct TwipRect {
@@ -73,12 +79,17 @@ using DisplayTag = std::variant<PlaceTag, RemoveTag>;
 struct Frame {
     std::vector<DisplayTag> Display;
     std::vector<Action> Actions;
+    // Sound (Sound.h): event sounds started here, and the stream's block of this frame.
+    std::vector<StartSoundTag> Sounds;
+    std::string StreamBlock; // empty when the frame has none
 };
 
 struct Timeline {
     std::vector<Frame> Frames;
     std::map<std::string, int> Labels; // lowercased label to frame
     bool HasActions = false;
+    std::optional<StreamHead> Stream; // Sound.h
+    bool HasSounds = false;           // an event sound or a stream block in some frame
     int FrameCount() const { return static_cast<int>(Frames.size()); }
     // The frame of a label (case-insensitive), or -1.
     int FrameOfLabel(const std::string& label) const;
@@ -178,7 +189,7 @@ struct Sprite {
     movie::Timeline Timeline;
 };
 
-using Character = std::variant<Shape, Bitmap, Sprite, MorphShape, Button, Font>;
+using Character = std::variant<Shape, Bitmap, Sprite, MorphShape, Button, Font, Sound>;
 
 struct Movie {
     char Compression = 'F'; // 'F' plain, 'C' zlib, 'Z' LZMA
