@@ -31,6 +31,8 @@ TFlashPlayer::MovieLocator& Locator() {
 constexpr size_t kMaxListedSounds = 64;
 // A playhead asked again after a long time starts only the sounds of the last ticks.
 constexpr int64_t kMaxSoundSteps = 4096;
+// A device that has taken no sound for this long no longer paces its movies.
+constexpr int64_t kMaxSoundStallMs = 500;
 
 TFlashPlayer::TFlashPlayer() = default;
 
@@ -63,7 +65,7 @@ void TFlashPlayer::SetMovie(const std::string& path) {
     paced_ = mixer_ && data_->Main.Stream;
     pacedMs_ = 0;
     pacedMixed_ = 0;
-    pacedWallMs_ = Clock::Instance().NowMs();
+    pacedWallMs_ = pacedPullMs_ = Clock::Instance().NowMs();
     drawnFrame_ = -1;
     hover_ = pressed_ = -1;
     Restart(0, false);
@@ -98,9 +100,12 @@ void TFlashPlayer::Restart(int frame, bool playing) {
 int64_t TFlashPlayer::NowMs() const {
     const int64_t wall = Clock::Instance().NowMs();
     if (!paced_) return wall;
-    // While the device plays, time is the sound it took; when it stops, the clock goes on.
+    // While the device plays, time is the sound it took. When it stops, or takes nothing for
+    // longer than a stall of a working device (one that fails without saying so), the clock
+    // goes on.
     const int64_t mixed = mixer_->MixedFrames();
-    if (SoundOutput::Instance().Playing())
+    if (mixed != pacedMixed_) pacedPullMs_ = wall;
+    if (SoundOutput::Instance().Playing() && wall - pacedPullMs_ <= kMaxSoundStallMs)
         pacedMs_ += static_cast<double>(mixed - pacedMixed_) * 1000.0 / movie::kMixRate;
     else
         pacedMs_ += static_cast<double>(wall - pacedWallMs_);

@@ -113,7 +113,7 @@ class TFlashPlayer : public TWinControl {
     bool soundHidden_ = false;
     bool paced_ = false;
     mutable double pacedMs_ = 0;
-    mutable int64_t pacedWallMs_ = 0, pacedMixed_ = 0;
+    mutable int64_t pacedWallMs_ = 0, pacedMixed_ = 0, pacedPullMs_ = 0;
 
     // The frame drawn last and what it was drawn for.
     QImage frameImage_;

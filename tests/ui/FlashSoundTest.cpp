@@ -108,10 +108,13 @@ TEST(FlashSound, PlaysThroughTheDeviceSilentWhenHiddenOrStoppedAndPacedByItsStre
         return sink.Received()[sink.Received().size() - 2]; // the last left sample
     };
     EXPECT_EQ(heard(2 * kPerFrame), 1500);
-    // The frame follows the sound taken, not the clock.
+    // The frame follows the sound taken, not the clock; a device that takes nothing for long
+    // no longer holds the movie back.
     EXPECT_EQ(player->CurrentFrame(), 2);
-    Clock::Instance().Advance(1000);
+    Clock::Instance().Advance(400);
     EXPECT_EQ(player->CurrentFrame(), 2);
+    Clock::Instance().Advance(200);
+    EXPECT_EQ(player->CurrentFrame(), 7);
 
     player->Visible = false;
     EXPECT_EQ(heard(100), 0);
