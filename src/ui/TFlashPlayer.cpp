@@ -31,6 +31,9 @@ TFlashPlayer::MovieLocator& Locator() {
 constexpr size_t kMaxListedSounds = 64;
 // A playhead asked again after a long time starts only the sounds of the last ticks.
 constexpr int64_t kMaxSoundSteps = 4096;
+// Sounds of frames entered longer ago than this (a player shown again, asked after a while) are
+// listed but not played: they would all sound at once.
+constexpr int64_t kMaxLateSoundTicks = 8;
 // A device that has taken no sound for this long no longer paces its movies.
 constexpr int64_t kMaxSoundStallMs = 500;
 
@@ -119,7 +122,7 @@ void TFlashPlayer::ListSound(int character, int frame, int format) const {
         started_.push_back({character, frame, movie::FindSoundFormat(format).Name});
 }
 
-void TFlashPlayer::EnterSounds(int frame, bool eventSounds) const {
+void TFlashPlayer::EnterSounds(int frame, bool eventSounds, bool play) const {
     if (!data_ || !data_->Main.HasSounds || frame < 0 || frame >= FrameCount()) return;
     soundFrame_ = frame;
     if (!eventSounds) return;
@@ -127,7 +130,7 @@ void TFlashPlayer::EnterSounds(int frame, bool eventSounds) const {
         const movie::Character* c = data_->Find(tag.Character);
         const movie::Sound* sound = c ? std::get_if<movie::Sound>(c) : nullptr;
         if (sound && !tag.Info.SyncStop) ListSound(tag.Character, frame, sound->Format.Code);
-        if (mixer_) mixer_->Start(tag);
+        if (mixer_ && play) mixer_->Start(tag);
     }
 }
 
@@ -169,7 +172,7 @@ void TFlashPlayer::StepWithSounds(int64_t ticks) const {
         s = movie::Advance(data_->Main, s, 1).State;
         ++t;
         if (s.Playing && s.Frame != before + 1) StreamFrom(s.Frame);
-        EnterSounds(s.Frame, true);
+        EnterSounds(s.Frame, true, ticks - t < kMaxLateSoundTicks);
     }
     if (!s.Playing && mixer_) mixer_->StopStream();
     memo_.Frame = s.Frame;

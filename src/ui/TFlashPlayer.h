@@ -93,7 +93,9 @@ class TFlashPlayer : public TWinControl {
     // Sound. The frames the playhead enters start their sounds; with a sound device present the
     // movie has a mixer in the program's output. A player hidden or stopped by the title stops
     // its sounds; a stop action in the movie stops its stream (event sounds play out).
-    void EnterSounds(int frame, bool eventSounds) const;
+    // eventSounds: the frame's event sounds are started (listed); play: and also played (not
+    // for frames long past, which a player shown again after a while passes over).
+    void EnterSounds(int frame, bool eventSounds, bool play = true) const;
     void StreamFrom(int frame) const;
     void StepWithSounds(int64_t ticks) const;
     void ListSound(int character, int frame, int format) const;

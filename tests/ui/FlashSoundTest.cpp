@@ -131,6 +131,16 @@ TEST(FlashSound, PlaysThroughTheDeviceSilentWhenHiddenOrStoppedAndPacedByItsStre
     EXPECT_EQ(player->CurrentFrame(), frame + 2);
     SoundOutput::Instance().SetPlaying(true);
 
+    // Shown again after a while, it does not sound all the starts it passed over at once: only
+    // the last loop's start on frame 0 is heard.
+    player = std::make_unique<TFlashPlayer>();
+    player->SetMovie("m.swf");
+    player->Play();
+    player->Visible = false;
+    heard(45 * kPerFrame); // four and a half loops
+    player->Visible = true;
+    EXPECT_EQ(heard(1), 1000 + 500);
+
     // A player freed (its page left) leaves the output.
     player.reset();
     EXPECT_EQ(heard(100), 0);
