@@ -5,6 +5,7 @@
 #include "movie/MovieReader.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Playhead.h"
+#include "movie/sound/MovieMixer.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,6 +24,7 @@ movie::Limits FuzzLimits() {
     l.MaxCharacters = 512;
     l.MaxFrames = 2000;
     l.MaxDrawsPerFrame = 2000;
+    l.MaxDecodedSoundSamples = 1u << 20;
     return l;
 }
 
@@ -62,5 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             r.DrawInto(p, QRectF(0, 0, 64, 48), last / 2, 7);
         }
     }
+    // The sounds of the first frames and the stream, mixed for a short while.
+    movie::MovieMixer mixer(m, limits);
+    mixer.StartStream(0);
+    for (int frame = 0; frame < std::min(m->FrameCount(), 8); ++frame)
+        for (const movie::StartSoundTag& tag : m->Main.Frames[static_cast<size_t>(frame)].Sounds)
+            mixer.Start(tag);
+    static int32_t block[2 * 512];
+    mixer.MixInto(block, 512);
     return 0;
 }

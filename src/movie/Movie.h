@@ -2,6 +2,8 @@
 // What the movie reader makes of a Flash movie: the header, a dictionary of characters (shapes,
 // shape tweens, buttons, static text, fonts, bitmaps, sprites) and the display-list tags of every
 // frame. Everything is in twips (1/20 px) as the file has it; the player maps the stage to pixels.
+#include "movie/Sound.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QImage>
@@ -30,6 +32,10 @@ struct Limits {
     int MaxDrawsPerFrame = 50000;         // instances drawn in one frame (sprites repeat them)
     size_t MaxFieldText = 64u << 10;      // bytes of a text field's text, as written
     size_t MaxFieldPoints = 1u << 20;     // outline points of one text field's glyphs
+    // Sound.
+    size_t MaxSoundBytes = 32u << 20;          // the stored bytes of all sounds and streams
+    size_t MaxDecodedSoundSamples = 32u << 20; // decoded samples of all sounds (2 bytes each)
+    size_t MaxSoundsPlaying = 32;              // event sounds of one movie at once
 };
 
 struct TwipRect {
@@ -76,12 +82,17 @@ using DisplayTag = std::variant<PlaceTag, RemoveTag>;
 struct Frame {
     std::vector<DisplayTag> Display;
     std::vector<Action> Actions;
+    // Sound (Sound.h): event sounds started here, and the stream's block of this frame.
+    std::vector<StartSoundTag> Sounds;
+    std::string StreamBlock; // empty when the frame has none
 };
 
 struct Timeline {
     std::vector<Frame> Frames;
     std::map<std::string, int> Labels; // lowercased label to frame
     bool HasActions = false;
+    std::optional<StreamHead> Stream; // Sound.h
+    bool HasSounds = false;           // an event sound or a stream block in some frame
     int FrameCount() const { return static_cast<int>(Frames.size()); }
     // The frame of a label (case-insensitive), or -1.
     int FrameOfLabel(const std::string& label) const;
@@ -205,7 +216,8 @@ struct Sprite {
     movie::Timeline Timeline;
 };
 
-using Character = std::variant<Shape, Bitmap, Sprite, MorphShape, Button, Font, EditText>;
+using Character =
+    std::variant<Shape, Bitmap, Sprite, MorphShape, Button, Font, EditText, Sound>;
 
 struct Movie {
     char Compression = 'F'; // 'F' plain, 'C' zlib, 'Z' LZMA

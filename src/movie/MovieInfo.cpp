@@ -1,8 +1,11 @@
 #include "movie/MovieInfo.h"
 
 #include "movie/MovieReader.h"
+#include "movie/sound/SoundFormats.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace movie {
 namespace {
@@ -15,6 +18,39 @@ std::string Format(const char* format, double a, double b = 0) {
 
 const char* CompressionName(char c) {
     return c == 'C' ? "CWS (zlib)" : c == 'Z' ? "ZWS (LZMA)" : "FWS (uncompressed)";
+}
+
+// One line of the sound list: what the sound is, how long, and whether it is played.
+std::string SoundLine(const std::string& what, const SoundFormat& format, uint64_t samples) {
+    const SoundFormatRow& row = FindSoundFormat(format.Code);
+    std::string out = "  " + what + ": " + DescribeFormat(format) + ", " + std::to_string(samples) +
+                      " samples" + Format(" (%.2f s)", static_cast<double>(samples) / format.Rate);
+    if (!row.Decode) out += std::string("; ") + row.Name + ": " + row.Skipped;
+    return out + "\n";
+}
+
+// Event sounds by character, then the streams of the main timeline and of the sprites.
+std::string SoundList(const Movie& m) {
+    std::map<uint16_t, const Sound*> sounds;
+    std::map<uint16_t, const Timeline*> sprites;
+    for (const auto& [id, c] : m.Dictionary) {
+        if (const auto* s = std::get_if<Sound>(c.get())) sounds.emplace(id, s);
+        if (const auto* s = std::get_if<Sprite>(c.get())) sprites.emplace(id, &s->Timeline);
+    }
+    std::string out;
+    for (const auto& [id, s] : sounds)
+        out += SoundLine("sound " + std::to_string(id), s->Format, s->SampleCount);
+    auto stream = [&out](const std::string& where, const Timeline& t) {
+        if (!t.Stream) return;
+        const auto blocks = std::count_if(t.Frames.begin(), t.Frames.end(),
+                                          [](const Frame& f) { return !f.StreamBlock.empty(); });
+        out += SoundLine("stream of " + where, t.Stream->Format,
+                         static_cast<uint64_t>(blocks) * t.Stream->SamplesPerBlock);
+    };
+    stream("the main timeline", m.Main);
+    for (const auto& [id, t] : sprites)
+        stream("sprite " + std::to_string(id), *t);
+    return out.empty() ? out : "sounds:\n" + out;
 }
 
 } // namespace
@@ -49,6 +85,7 @@ std::string MovieInfoText(const std::string& name, std::string_view file) {
         for (const auto& [code, count] : m->SkippedActions)
             out += "  " + ActionName(code) + " x " + std::to_string(count) + "\n";
     }
+    out += SoundList(*m);
     if (m->NeedsScript)
         out += "script: the movie needs a script engine (ActionScript 3); only its first "
                "frame's shapes are shown\n";

@@ -3,6 +3,7 @@
 #include "movie/BitmapReader.h"
 #include "movie/EditText.h"
 #include "movie/ShapeReader.h"
+#include "movie/SoundReader.h"
 #include "movie/SwfStream.h"
 #include "movie/Unpack.h"
 
@@ -52,6 +53,12 @@ enum Tag : int {
     kDefineShape4 = 83,
     kDefineMorphShape2 = 84,
     kDefineFontName = 88,
+    // Sound.
+    kDefineSound = 14,
+    kStartSound = 15,
+    kSoundStreamHead = 18,
+    kSoundStreamBlock = 19,
+    kSoundStreamHead2 = 45,
 };
 
 std::string Lower(std::string s) {
@@ -88,7 +95,8 @@ PlaceTag ReadPlace(int code, std::string_view body) {
 class Reader {
   public:
     Reader(Movie& movie, const Limits& limits)
-        : m_(movie), limits_(limits), pixelBudget_(limits.MaxBitmapPixels) {}
+        : m_(movie), limits_(limits), pixelBudget_(limits.MaxBitmapPixels),
+          soundBudget_(limits.MaxSoundBytes) {}
 
     // Reads tags into a timeline; definitions only when main is set (sprites hold none).
     void ReadTags(SwfStream& in, Timeline& timeline, bool main) {
@@ -157,9 +165,46 @@ class Reader {
             ReadActions(body, frame);
             timeline.HasActions = timeline.HasActions || !frame.Actions.empty();
             return true;
+        case kStartSound:
+        case kSoundStreamHead:
+        case kSoundStreamHead2:
+        case kSoundStreamBlock:
+            return ReadSoundTag(code, body, timeline, frame);
         default:
             return false;
         }
+    }
+
+    // Sound tags of a timeline: false for a damaged one or one past the bounds (it is skipped).
+    bool ReadSoundTag(int code, std::string_view body, Timeline& timeline, Frame& frame) {
+        if (code == kStartSound) {
+            auto tag = ReadStartSound(body);
+            if (!tag) return false;
+            frame.Sounds.push_back(std::move(*tag));
+            timeline.HasSounds = true;
+            return true;
+        }
+        if (code != kSoundStreamBlock) {
+            if (timeline.Stream) return true; // the first head holds
+            timeline.Stream = ReadStreamHead(body);
+            return timeline.Stream.has_value();
+        }
+        // A block belongs to the stream of its timeline; one block a frame.
+        if (!timeline.Stream || !frame.StreamBlock.empty() || !SpendSoundBytes(body.size()))
+            return false;
+        frame.StreamBlock = std::string(body);
+        timeline.HasSounds = true;
+        return true;
+    }
+
+    bool SpendSoundBytes(size_t n) {
+        if (n > soundBudget_) {
+            Problem("more sound than allowed");
+            soundBudget_ = 0;
+            return false;
+        }
+        soundBudget_ -= n;
+        return true;
     }
 
     // An action list up to its end action; actions the player does not know are counted.
@@ -457,6 +502,12 @@ class Reader {
             Define(id, Character(Bitmap{std::move(image)}));
             return true;
         }
+        case kDefineSound: {
+            auto sound = ReadDefineSound(body);
+            if (!sound || !SpendSoundBytes(sound->second.Data.size())) return false;
+            Define(sound->first, Character(std::move(sound->second)));
+            return true;
+        }
         case kDefineSprite: {
             const uint16_t id = in.U16();
             in.U16(); // the frame count is what the sprite's own ShowFrame tags say
@@ -484,6 +535,7 @@ class Reader {
     uint64_t pixelBudget_;
     size_t textElementBudget_ = size_t{2} << 20; // outline points of all static text together
     std::string jpegTables_;
+    size_t soundBudget_; // stored bytes of sounds and stream blocks still allowed
 };
 
 } // namespace

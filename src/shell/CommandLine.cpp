@@ -99,6 +99,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             flag(cl.VerifyPaint);
         else if (arg == "--warnings")
             flag(cl.Warnings);
+        else if (arg == "--mute")
+            flag(cl.Mute);
         else if (InTable(kQtOptionsWithValue, arg)) {
             if (i + 1 >= argc) {
                 cl.Error = arg + " needs a value";
@@ -117,7 +119,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 std::string UsageText() {
-    return "Usage: sibrena [DIR] [--scale FACTOR | --fit] [--fullscreen] [--warnings]\n"
+    return "Usage: sibrena [DIR] [--scale FACTOR | --fit] [--fullscreen] [--warnings] [--mute]\n"
            "       sibrena [DIR] --script FILE [--seed N] [--scale FACTOR] [--verify-paint]\n"
            "       sibrena --movie-info FILE\n"
            "       sibrena --check DIR\n"
@@ -136,6 +138,7 @@ std::string UsageText() {
            "  --fullscreen   start in full screen (F11 switches, Esc leaves)\n"
            "  --warnings     print what the title gets wrong while it plays (unknown commands,\n"
            "                 names and files not found) as media/defin1.htm:LINE: message\n"
+           "  --mute         play without sound\n"
            "  --seed N       seed the random generator with N (repeatable runs)\n"
            "  --verify-paint with --script: after every step compare the frame the window keeps\n"
            "                 with a whole paint; on a difference write both beside the script\n"

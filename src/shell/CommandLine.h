@@ -22,6 +22,8 @@ struct CommandLine {
     bool VerifyPaint = false;
     // --warnings: faults of the title that play passes over in silence go to standard error.
     bool Warnings = false;
+    // --mute: no sound is played (no sound device is opened).
+    bool Mute = false;
     bool Help = false;
     bool Version = false;
     std::string Error; // a malformed command line, in one line naming the option

@@ -3,10 +3,14 @@
 #include "movie/MovieReader.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Playhead.h"
+#include "movie/sound/MovieMixer.h"
+#include "movie/sound/SoundFormats.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
 #include "ui/PictureLimit.h"
+#include "ui/SoundOutput.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
 #include <algorithm>
@@ -23,8 +27,21 @@ TFlashPlayer::MovieLocator& Locator() {
 
 } // namespace
 
+// Sounds listed by the state dump; a looping movie would start them without end.
+constexpr size_t kMaxListedSounds = 64;
+// A playhead asked again after a long time starts only the sounds of the last ticks.
+constexpr int64_t kMaxSoundSteps = 4096;
+// Sounds of frames entered longer ago than this (a player shown again, asked after a while) are
+// listed but not played: they would all sound at once.
+constexpr int64_t kMaxLateSoundTicks = 8;
+// A device that has taken no sound for this long no longer paces its movies.
+constexpr int64_t kMaxSoundStallMs = 500;
+
 TFlashPlayer::TFlashPlayer() = default;
-TFlashPlayer::~TFlashPlayer() = default;
+
+TFlashPlayer::~TFlashPlayer() {
+    if (mixer_) SoundOutput::Instance().Remove(mixer_.get());
+}
 
 void TFlashPlayer::SetMovieLocator(MovieLocator locator) {
     Locator() = std::move(locator);
@@ -32,6 +49,10 @@ void TFlashPlayer::SetMovieLocator(MovieLocator locator) {
 
 void TFlashPlayer::SetMovie(const std::string& path) {
     movie_ = path;
+    if (mixer_) SoundOutput::Instance().Remove(mixer_.get());
+    mixer_.reset();
+    started_.clear();
+    soundFrame_ = -1;
     data_.reset();
     renderer_.reset();
     const auto file = Locator()(path);
@@ -39,6 +60,15 @@ void TFlashPlayer::SetMovie(const std::string& path) {
     const auto bytes = file ? movie::ReadMovieFile(*file, limits) : std::nullopt;
     if (bytes) data_ = movie::ReadMovie(*bytes, limits);
     if (data_) renderer_ = std::make_unique<movie::MovieRenderer>(data_, limits);
+    if (data_ && data_->Main.HasSounds && SoundOutput::Instance().HasDevice()) {
+        mixer_ = std::make_unique<movie::MovieMixer>(data_, limits);
+        mixer_->BeforeMix = [this] { SyncSound(); };
+        SoundOutput::Instance().Add(mixer_.get());
+    }
+    paced_ = mixer_ && data_->Main.Stream;
+    pacedMs_ = 0;
+    pacedMixed_ = 0;
+    pacedWallMs_ = pacedPullMs_ = Clock::Instance().NowMs();
     drawnFrame_ = -1;
     hover_ = pressed_ = -1;
     Restart(0, false);
@@ -50,23 +80,112 @@ int TFlashPlayer::FrameCount() const {
 
 int64_t TFlashPlayer::TicksSince(int64_t ms) const {
     if (!data_ || data_->FrameRate <= 0) return 0;
-    const int64_t elapsed = std::max<int64_t>(0, Clock::Instance().NowMs() - ms);
+    const int64_t elapsed = std::max<int64_t>(0, NowMs() - ms);
     return static_cast<int64_t>(elapsed * data_->FrameRate / 1000.0);
 }
 
 void TFlashPlayer::Restart(int frame, bool playing) {
     frame_ = FrameCount() > 0 ? std::clamp(frame, 0, FrameCount() - 1) : 0;
     playing_ = playing && FrameCount() > 0;
-    startMs_ = Clock::Instance().NowMs();
+    startMs_ = NowMs();
     memoTicks_ = 0;
     memo_ = Now{frame_, playing_, 0};
     stoppedAtTick_ = 0;
+    if (playing_) {
+        // Playing on from the frame it rested on does not start its sounds again.
+        StreamFrom(frame_);
+        EnterSounds(frame_, frame_ != soundFrame_);
+    } else if (mixer_) {
+        mixer_->StopStream();
+    }
+}
+
+int64_t TFlashPlayer::NowMs() const {
+    const int64_t wall = Clock::Instance().NowMs();
+    if (!paced_) return wall;
+    // While the device plays, time is the sound it took. When it stops, or takes nothing for
+    // longer than a stall of a working device (one that fails without saying so), the clock
+    // goes on.
+    const int64_t mixed = mixer_->MixedFrames();
+    if (mixed != pacedMixed_) pacedPullMs_ = wall;
+    if (SoundOutput::Instance().Playing() && wall - pacedPullMs_ <= kMaxSoundStallMs)
+        pacedMs_ += static_cast<double>(mixed - pacedMixed_) * 1000.0 / movie::kMixRate;
+    else
+        pacedMs_ += static_cast<double>(wall - pacedWallMs_);
+    pacedMixed_ = mixed;
+    pacedWallMs_ = wall;
+    return static_cast<int64_t>(pacedMs_);
+}
+
+void TFlashPlayer::ListSound(int character, int frame, int format) const {
+    if (started_.size() < kMaxListedSounds)
+        started_.push_back({character, frame, movie::FindSoundFormat(format).Name});
+}
+
+void TFlashPlayer::EnterSounds(int frame, bool eventSounds, bool play) const {
+    if (!data_ || !data_->Main.HasSounds || frame < 0 || frame >= FrameCount()) return;
+    soundFrame_ = frame;
+    if (!eventSounds) return;
+    for (const movie::StartSoundTag& tag : data_->Main.Frames[static_cast<size_t>(frame)].Sounds) {
+        const movie::Character* c = data_->Find(tag.Character);
+        const movie::Sound* sound = c ? std::get_if<movie::Sound>(c) : nullptr;
+        if (sound && !tag.Info.SyncStop) ListSound(tag.Character, frame, sound->Format.Code);
+        if (mixer_ && play) mixer_->Start(tag);
+    }
+}
+
+void TFlashPlayer::StreamFrom(int frame) const {
+    if (!data_ || !data_->Main.Stream) return;
+    ListSound(0, frame, data_->Main.Stream->Format.Code);
+    if (mixer_) mixer_->StartStream(frame);
+}
+
+bool TFlashPlayer::Shown() const {
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible) return false;
+    return true;
+}
+
+void TFlashPlayer::SyncSound() {
+    if (!Shown()) {
+        mixer_->StopAll();
+        soundHidden_ = true;
+        return;
+    }
+    const Now now = StateNow();
+    // Shown again: the stream goes on from the frame the movie has come to.
+    if (std::exchange(soundHidden_, false) && now.Playing) mixer_->StartStream(now.Frame);
+}
+
+// Steps the playhead a tick at a time, so that every frame entered starts its sounds; a jump
+// or a loop back starts the stream again at the frame reached.
+void TFlashPlayer::StepWithSounds(int64_t ticks) const {
+    movie::PlayState s{memo_.Frame, true};
+    int64_t t = memoTicks_;
+    if (ticks - t > kMaxSoundSteps) {
+        const auto a = movie::Advance(data_->Main, s, ticks - t - kMaxSoundSteps);
+        s = a.State;
+        t += a.TicksUsed;
+    }
+    while (t < ticks && s.Playing) {
+        const int before = s.Frame;
+        s = movie::Advance(data_->Main, s, 1).State;
+        ++t;
+        if (s.Playing && s.Frame != before + 1) StreamFrom(s.Frame);
+        EnterSounds(s.Frame, true, ticks - t < kMaxLateSoundTicks);
+    }
+    if (!s.Playing && mixer_) mixer_->StopStream();
+    memo_.Frame = s.Frame;
+    memo_.Playing = s.Playing;
+    stoppedAtTick_ = t;
 }
 
 TFlashPlayer::Now TFlashPlayer::StateNow() const {
     const int64_t ticks = TicksSince(startMs_);
     if (!playing_) return Now{frame_, false, ticks};
-    if (ticks > memoTicks_ && memo_.Playing) {
+    if (ticks > memoTicks_ && memo_.Playing && data_->Main.HasSounds) {
+        StepWithSounds(ticks);
+    } else if (ticks > memoTicks_ && memo_.Playing) {
         const auto a = movie::Advance(data_->Main, {memo_.Frame, true}, ticks - memoTicks_);
         memo_.Frame = a.State.Frame;
         memo_.Playing = a.State.Playing;
@@ -96,6 +215,8 @@ void TFlashPlayer::Play() {
 }
 
 void TFlashPlayer::Stop() {
+    // Stopped by the title, a movie falls silent, also when it already rested.
+    if (mixer_) mixer_->StopAll();
     const Now now = StateNow();
     if (!now.Playing) return;
     Restart(now.Frame, false);
@@ -224,5 +345,17 @@ void TFlashPlayer::Describe(QJsonObject& out) const {
     flash["playing"] = now.Playing;
     flash["frames"] = FrameCount();
     flash["frameRate"] = data_ ? data_->FrameRate : 0.0;
+    QJsonArray sounds;
+    for (const StartedSound& started : started_) {
+        QJsonObject o;
+        if (started.Character == 0)
+            o["stream"] = true;
+        else
+            o["character"] = started.Character;
+        o["frame"] = started.Frame;
+        o["format"] = QString::fromUtf8(started.Format);
+        sounds.append(o);
+    }
+    flash["sounds"] = sounds;
     out["flash"] = flash;
 }

@@ -13,10 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace movie {
 struct Movie;
 class MovieRenderer;
+class MovieMixer;
 } // namespace movie
 
 class TFlashPlayer : public TWinControl {
@@ -53,6 +55,8 @@ class TFlashPlayer : public TWinControl {
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseLeave() override;
     bool IsAnimating() const override;
+    // Adds the movie, its frame and the sounds started so far ("sounds": character, frame,
+    // format; the stream with "stream": true).
     void Describe(QJsonObject& out) const override;
     const char* KindName() const override { return "flash"; }
 
@@ -86,6 +90,33 @@ class TFlashPlayer : public TWinControl {
     int hover_ = -1;                    // the button the pointer is over, by depth
     int pressed_ = -1;                  // the button pressed and not yet released
     bool pressedInside_ = false;
+    // Sound. The frames the playhead enters start their sounds; with a sound device present the
+    // movie has a mixer in the program's output. A player hidden or stopped by the title stops
+    // its sounds; a stop action in the movie stops its stream (event sounds play out).
+    // eventSounds: the frame's event sounds are started (listed); play: and also played (not
+    // for frames long past, which a player shown again after a while passes over).
+    void EnterSounds(int frame, bool eventSounds, bool play = true) const;
+    void StreamFrom(int frame) const;
+    void StepWithSounds(int64_t ticks) const;
+    void ListSound(int character, int frame, int format) const;
+    void SyncSound();
+    bool Shown() const;
+    // The time the playhead follows: the clock, or while a movie with a stream plays on a device,
+    // the sound mixed for it, so that frames wait for their sound.
+    int64_t NowMs() const;
+    std::unique_ptr<movie::MovieMixer> mixer_;
+    struct StartedSound {
+        int Character = 0; // 0 the stream
+        int Frame = 0;
+        const char* Format = "";
+    };
+    mutable std::vector<StartedSound> started_;
+    mutable int soundFrame_ = -1; // the frame whose sounds were started last
+    bool soundHidden_ = false;
+    bool paced_ = false;
+    mutable double pacedMs_ = 0;
+    mutable int64_t pacedWallMs_ = 0, pacedMixed_ = 0, pacedPullMs_ = 0;
+
     // The frame drawn last and what it was drawn for.
     QImage frameImage_;
     int drawnFrame_ = -1;

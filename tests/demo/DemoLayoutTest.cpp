@@ -104,8 +104,9 @@ TEST(DemoLayout, MoviesHaveTheirStageRateAndFramesInTheHeader) {
         const char* name;
         char signature;
         int width, height, rate, frames;
-    } movies[] = {{"media/film.swf", 'C', 640, 360, 25, 520},
-                  {"media/kapka.swf", 'F', 120, 120, 12, 24}};
+        int sounds; // DefineSound tags: each movie has sounds of its own
+    } movies[] = {{"media/film.swf", 'C', 640, 360, 25, 520, 2},
+                  {"media/kapka.swf", 'F', 120, 120, 12, 24, 1}};
     for (const auto& movie : movies) {
         SCOPED_TRACE(movie.name);
         const QByteArray file = ReadFile(movie.name);
@@ -140,7 +141,7 @@ TEST(DemoLayout, MoviesHaveTheirStageRateAndFramesInTheHeader) {
         EXPECT_EQ(U16(body, rectBytes + 2), movie.frames);
         // Walk the tags: as many ShowFrame tags as the header promises, then End.
         int at = rectBytes + 4;
-        int shown = 0;
+        int shown = 0, sounds = 0;
         int code = -1;
         while (at + 2 <= body.size() && code != 0) {
             const int header = U16(body, at);
@@ -153,10 +154,12 @@ TEST(DemoLayout, MoviesHaveTheirStageRateAndFramesInTheHeader) {
             }
             at += size;
             shown += code == 1;
+            sounds += code == 14;
         }
         EXPECT_EQ(code, 0);
         EXPECT_EQ(at, body.size());
         EXPECT_EQ(shown, movie.frames);
+        EXPECT_EQ(sounds, movie.sounds);
     }
 }
 

@@ -32,11 +32,12 @@ TEST(CommandLine, ReadsTheWindowOptionsAndRefusesABadFactor) {
 TEST(CommandLine, QtSeesOnlyItsOwnOptions) {
     // Qt would take --title for its -title option and name the window after the folder.
     const CommandLine cl = Parse({"--title", "/tituly/reka", "-platform", "xcb", "--warnings",
-                                  "--seed", "7", "-reverse", "--verify-paint"});
+                                  "--seed", "7", "-reverse", "--verify-paint", "--mute"});
     EXPECT_EQ(cl.Error, "");
     EXPECT_EQ(cl.TitleDir, "/tituly/reka");
     EXPECT_TRUE(cl.Warnings);
     EXPECT_TRUE(cl.VerifyPaint);
+    EXPECT_TRUE(cl.Mute);
     EXPECT_EQ(cl.Seed, 7u);
     EXPECT_EQ(cl.QtArguments,
               (std::vector<std::string>{"sibrena", "-platform", "xcb", "-reverse"}));

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,47 @@ void Save(const QString& path, const QByteArray& bytes) {
 // The river's middle line across the stage, from the spring at the top left to the bottom right.
 QPointF RiverAt(double t) {
     return {40 + t * 600, 120 + t * 230 + std::sin(t * 7) * 25};
+}
+
+// Sounds are made here, note by note: a sine that starts at once and fades away.
+std::vector<int16_t> Note(double hz, double seconds, int rate, double volume, double slide = 0) {
+    std::vector<int16_t> out;
+    const int n = static_cast<int>(seconds * rate);
+    double phase = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / rate;
+        phase += 2 * M_PI * (hz + slide * t) / rate;
+        const double fade = std::exp(-4.0 * t / seconds) * std::min(1.0, i / 40.0);
+        out.push_back(static_cast<int16_t>(std::lround(32767 * volume * fade * std::sin(phase))));
+    }
+    return out;
+}
+
+void Append(std::vector<int16_t>& to, const std::vector<int16_t>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// The drop lands in the water: a short note sliding down.
+uint16_t Plink(SwfBuilder& b) {
+    return b.DefineSound({3, 22050, true, 1}, movie::PcmBytes(Note(1400, 0.15, 22050, 0.5, -4000)));
+}
+
+// A new chapter: three notes rising.
+uint16_t Chime(SwfBuilder& b) {
+    std::vector<int16_t> notes;
+    for (double hz : {523.25, 659.25, 783.99})
+        Append(notes, Note(hz, 0.2, 22050, 0.35));
+    return b.DefineSound({3, 22050, true, 1}, movie::PcmBytes(notes));
+}
+
+// The film's opening tune, as the stream of its first two seconds: one block a frame.
+constexpr int kTuneRate = 11025, kTuneFrames = 50;
+std::vector<int16_t> Tune() {
+    std::vector<int16_t> tune;
+    for (double hz : {392.0, 440.0, 493.88, 587.33, 493.88, 440.0, 392.0, 392.0})
+        Append(tune, Note(hz, 0.25, kTuneRate, 0.3));
+    tune.resize(size_t{kTuneFrames} * kTuneRate / 25);
+    return tune;
 }
 
 uint16_t Landscape(SwfBuilder& b) {
@@ -167,6 +209,12 @@ QByteArray RiverFilm() {
     b.Background(QColor(40, 90, 140));
     const uint16_t land = Landscape(b), sun = Sun(b), wave = WaveSprite(b);
     const uint16_t drop = Drop(b, QColor(60, 140, 220), 7), leaf = Leaf(b);
+    const uint16_t plink = Plink(b), chime = Chime(b);
+    movie::SoundInfo once;
+    once.NoMultiple = true;
+    const std::vector<int16_t> tune = Tune();
+    constexpr int kTuneBlock = kTuneRate / 25;
+    b.StreamHead({3, kTuneRate, true, 1}, kTuneBlock);
     QString letters;
     for (const Chapter& c : kChapters)
         for (const QChar ch : QString::fromUtf8(c.text))
@@ -182,6 +230,10 @@ QByteArray RiverFilm() {
     constexpr int kWaveCount = 12;
     for (int f = 0; f < kFilmFrames; ++f) {
         const double t = double(f) / kFilmFrames;
+        if (f < kTuneFrames) {
+            const auto from = tune.begin() + f * kTuneBlock;
+            b.StreamBlock(movie::PcmBytes(std::vector<int16_t>(from, from + kTuneBlock)));
+        }
         if (f == 0) {
             b.Place(kLand, land);
             // Waves start one after another, so the river flows all the time.
@@ -205,10 +257,14 @@ QByteArray RiverFilm() {
             const double fall = phase / 30.0;
             b.Move(kDrop, QTransform::fromTranslate(60, 10 + 110 * fall * fall));
         }
-        if (phase == 30) b.Remove(kDrop);
+        if (phase == 30) {
+            b.Remove(kDrop);
+            b.StartSound(plink);
+        }
         for (size_t i = 0; i < std::size(kChapters); ++i) {
             if (kChapters[i].frame != f) continue;
             b.Label(kChapters[i].label);
+            b.StartSound(chime, once);
             // A depth takes a new character only once the old one is removed.
             if (i > 0) b.Remove(kCard);
             b.Place(kCard, cards[i], QTransform::fromTranslate(16, 300));
@@ -236,6 +292,7 @@ QByteArray FallingDrop() {
     circle.addEllipse(QPointF(60, 96), 55, 12);
     wide.AddPath(circle, 0, wide.AddLineStyle(0.5, QColor(255, 255, 255, 0)));
     const uint16_t ripple = b.DefineMorphShape(small, wide);
+    const uint16_t plink = Plink(b);
     b.Place(1, pool);
     for (int f = 0; f < 24; ++f) {
         if (f < 14) {
@@ -243,7 +300,10 @@ QByteArray FallingDrop() {
             const QTransform at = QTransform::fromTranslate(60, 12 + 80 * fall * fall);
             f == 0 ? b.Place(2, drop, at) : b.Move(2, at);
         } else {
-            if (f == 14) b.Remove(2);
+            if (f == 14) {
+                b.Remove(2);
+                b.StartSound(plink);
+            }
             f == 14 ? b.Place(3, ripple) : b.Move(3, {}, std::nullopt, (f - 14) / 9.0);
             if (f == 23) b.Remove(3);
         }

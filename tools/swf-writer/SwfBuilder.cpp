@@ -764,6 +764,73 @@ void SwfBuilder::ButtonCxform(uint16_t button, const ColorTransform& cx) {
     Tag(timeline_, 23, body);
 }
 
+namespace {
+
+void SoundFormatBits(QByteArray& out, const SoundFormat& f) {
+    const int rate = f.Rate >= 44100 ? 3 : f.Rate >= 22050 ? 2 : f.Rate >= 11025 ? 1 : 0;
+    U8(out, f.Code << 4 | rate << 2 | (f.Bits16 ? 2 : 0) | (f.Channels == 2 ? 1 : 0));
+}
+
+} // namespace
+
+uint16_t SwfBuilder::DefineSound(const SoundFormat& format, const QByteArray& data,
+                                 std::optional<uint32_t> sampleCount) {
+    const uint16_t id = NextId();
+    const int frameBytes = (format.Bits16 ? 2 : 1) * format.Channels;
+    QByteArray body;
+    U16(body, id);
+    SoundFormatBits(body, format);
+    U32(body, sampleCount.value_or(static_cast<uint32_t>(data.size() / frameBytes)));
+    body.append(data);
+    Tag(timeline_, 14, body);
+    return id;
+}
+
+void SwfBuilder::StartSound(uint16_t sound, const SoundInfo& info) {
+    QByteArray body;
+    U16(body, sound);
+    const bool loops = info.Loops != 1;
+    U8(body, (info.SyncStop ? 0x20 : 0) | (info.NoMultiple ? 0x10 : 0) |
+                 (info.Envelope.empty() ? 0 : 0x08) | (loops ? 0x04 : 0) |
+                 (info.OutPoint ? 0x02 : 0) | (info.InPoint ? 0x01 : 0));
+    if (info.InPoint) U32(body, *info.InPoint);
+    if (info.OutPoint) U32(body, *info.OutPoint);
+    if (loops) U16(body, info.Loops);
+    if (!info.Envelope.empty()) {
+        U8(body, static_cast<int>(info.Envelope.size()));
+        for (const EnvelopePoint& p : info.Envelope) {
+            U32(body, p.Position);
+            U16(body, p.Left);
+            U16(body, p.Right);
+        }
+    }
+    Tag(timeline_, 15, body);
+}
+
+void SwfBuilder::StreamHead(const SoundFormat& format, uint16_t samplesPerBlock, bool version2) {
+    QByteArray body;
+    SoundFormatBits(body, {0, format.Rate, format.Bits16, format.Channels});
+    SoundFormatBits(body, format);
+    U16(body, samplesPerBlock);
+    if (format.Code == 2) U16(body, 0); // latency seek
+    Tag(timeline_, version2 ? 45 : 18, body);
+}
+
+void SwfBuilder::StreamBlock(const QByteArray& data) {
+    Tag(timeline_, 19, data);
+}
+
+QByteArray PcmBytes(const std::vector<int16_t>& samples, bool bits16) {
+    QByteArray out;
+    for (int16_t s : samples) {
+        if (bits16)
+            U16(out, s);
+        else
+            U8(out, (s >> 8) + 128);
+    }
+    return out;
+}
+
 void SwfBuilder::ShowFrame() {
     Tag(timeline_, 1, {});
     ++frames_;

@@ -125,6 +125,16 @@ class SwfBuilder {
     // A sprite from a builder whose timeline becomes the sprite's (its definitions stay out).
     uint16_t DefineSprite(const SwfBuilder& sprite);
 
+    // Sound. DefineSound: the samples as stored in the format's code (PcmBytes for PCM); the
+    // sample count per channel is worked out for PCM and must be given for other formats.
+    uint16_t DefineSound(const SoundFormat& format, const QByteArray& data,
+                         std::optional<uint32_t> sampleCount = std::nullopt);
+    // StartSound on the current frame.
+    void StartSound(uint16_t sound, const SoundInfo& info = {});
+    // SoundStreamHead2 (or SoundStreamHead), then a block on each frame that has one.
+    void StreamHead(const SoundFormat& format, uint16_t samplesPerBlock, bool version2 = true);
+    void StreamBlock(const QByteArray& data);
+
     // Timeline tags (PlaceObject2 unless a version is asked for).
     void Place(uint16_t depth, uint16_t character, const QTransform& matrix = {},
                const std::optional<ColorTransform>& cx = std::nullopt, int clipDepth = 0);
@@ -159,6 +169,9 @@ class SwfBuilder {
     int frames_ = 0;
     uint16_t nextId_ = 1;
 };
+
+// Samples as PCM stores them: 16-bit little-endian, or 8-bit unsigned (the high byte).
+QByteArray PcmBytes(const std::vector<int16_t>& samples, bool bits16 = true);
 
 // Pixels to twips, the unit of every coordinate in a movie.
 inline int Twips(double px) {

@@ -18,6 +18,7 @@ constexpr KeyHelpRow kRows[] = {
     {"--fit", "stránka tak velká, jak obrazovka dovolí"},
     {"--scale 1,5", "stránka zvětšená 1,5krát"},
     {"--fullscreen", "spustí na celé obrazovce"},
+    {"--mute", "přehrává bez zvuku"},
     {"--warnings", "vypíše chyby titulu (pro autory)"},
     {"--check SLOŽKA", "zkontroluje titul (pro autory)"},
     {"--help", "všechny volby"},

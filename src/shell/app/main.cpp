@@ -1,4 +1,5 @@
 // Program entry: the player in a real window, or headless under a driver script.
+#include "AudioDevice.h"
 #include "MainWindow.h"
 #include "TitleChooser.h"
 #include "check/TitleCheck.h"
@@ -58,6 +59,9 @@ int PrintMovieInfo(const std::string& path) {
 
 int RunWindow(const CommandLine& cl) {
     if (cl.Seed) SetRandomSeed(*cl.Seed);
+    // Movies find their sound device before the first page; without one they play silent.
+    AudioDevice audio;
+    if (!cl.Mute) audio.Start();
     TForm1 form;
     MainWindow window(form, {cl.Scale, cl.Fit, cl.FullScreen});
     if (!window.ScaleNote().empty())
