@@ -1,11 +1,13 @@
 #include "movie/MovieInfo.h"
 
 #include "movie/MovieReader.h"
+#include "movie/sound/MovieMixer.h"
 #include "movie/sound/SoundFormats.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 namespace movie {
 namespace {
@@ -20,12 +22,21 @@ const char* CompressionName(char c) {
     return c == 'C' ? "CWS (zlib)" : c == 'Z' ? "ZWS (LZMA)" : "FWS (uncompressed)";
 }
 
-// One line of the sound list: what the sound is, how long, and whether it is played.
-std::string SoundLine(const std::string& what, const SoundFormat& format, uint64_t samples) {
+// One line of the sound list: what the sound is, how long, and whether it is played. `decoded`
+// is what decoding it gave, for a format that is decoded; nothing for a sound never played.
+std::string SoundLine(const std::string& what, const SoundFormat& format, uint64_t samples,
+                      std::optional<const Pcm16*> decoded) {
     const SoundFormatRow& row = FindSoundFormat(format.Code);
     std::string out = "  " + what + ": " + DescribeFormat(format) + ", " + std::to_string(samples) +
                       " samples" + Format(" (%.2f s)", static_cast<double>(samples) / format.Rate);
-    if (!row.Decode) out += std::string("; ") + row.Name + ": " + row.Skipped;
+    if (!row.Decode)
+        out += std::string("; ") + row.Name + ": " + row.Skipped;
+    else if (!decoded)
+        out += "; not played (in a sprite)";
+    else if (!*decoded || (*decoded)->Frames() == 0)
+        out += "; could not be decoded";
+    else if (!(*decoded)->Problem.empty())
+        out += "; " + (*decoded)->Problem;
     return out + "\n";
 }
 
@@ -38,18 +49,22 @@ std::string SoundList(const Movie& m) {
         if (const auto* s = std::get_if<Sprite>(c.get())) sprites.emplace(id, &s->Timeline);
     }
     std::string out;
+    // The mixer decodes as the player will (it does not own the movie here).
+    MovieMixer mixer(std::shared_ptr<const Movie>(std::shared_ptr<const Movie>(), &m));
     for (const auto& [id, s] : sounds)
-        out += SoundLine("sound " + std::to_string(id), s->Format, s->SampleCount);
-    auto stream = [&out](const std::string& where, const Timeline& t) {
+        out +=
+            SoundLine("sound " + std::to_string(id), s->Format, s->SampleCount, mixer.Decoded(id));
+    auto stream = [&out](const std::string& where, const Timeline& t,
+                         std::optional<const Pcm16*> decoded) {
         if (!t.Stream) return;
         const auto blocks = std::count_if(t.Frames.begin(), t.Frames.end(),
                                           [](const Frame& f) { return !f.StreamBlock.empty(); });
         out += SoundLine("stream of " + where, t.Stream->Format,
-                         static_cast<uint64_t>(blocks) * t.Stream->SamplesPerBlock);
+                         static_cast<uint64_t>(blocks) * t.Stream->SamplesPerBlock, decoded);
     };
-    stream("the main timeline", m.Main);
+    stream("the main timeline", m.Main, &mixer.Stream());
     for (const auto& [id, t] : sprites)
-        stream("sprite " + std::to_string(id), *t);
+        stream("sprite " + std::to_string(id), *t, std::nullopt);
     return out.empty() ? out : "sounds:\n" + out;
 }
 

@@ -3,8 +3,10 @@
 #include "movie/MovieInfo.h"
 #include "movie/MovieReader.h"
 #include "movie/sound/MovieMixer.h"
+#include "movie/sound/Mp3.h"
 #include "movie/sound/SoundFormats.h"
 #include "support/SoundInfoOf.h"
+#include "swf-writer/AdpcmEncoder.h"
 #include "swf-writer/SwfBuilder.h"
 #include "ui/SoundOutput.h"
 
@@ -150,6 +152,7 @@ TEST(MovieSound, FormatsDecodeOrSayWhyNot) {
     movie::SwfBuilder b(100, 100, 25);
     b.DefineSound({3, 22050, true, 1}, movie::PcmBytes(Ramp(11025, 0, 1)));
     b.DefineSound({6, 11025, true, 1}, QByteArray(64, 'x'), 512);
+    b.DefineSound({2, 11025, true, 1}, QByteArray(64, 'x'), 1152);
     b.StreamHead({1, 44100, true, 2}, 1470);
     b.StreamBlock(QByteArray(100, 'x'));
     b.ShowFrame();
@@ -163,8 +166,12 @@ TEST(MovieSound, FormatsDecodeOrSayWhyNot) {
                         "not played\n"),
               std::string::npos)
         << info;
+    EXPECT_NE(info.find("sound 3: MP3, 11025 Hz, mono, 1152 samples (0.10 s); could not be "
+                        "decoded\n"),
+              std::string::npos)
+        << info;
     EXPECT_NE(info.find("stream of the main timeline: ADPCM, 44100 Hz, stereo, 1470 samples "
-                        "(0.03 s); ADPCM: not decoded yet\n"),
+                        "(0.03 s)\n"),
               std::string::npos)
         << info;
 }
@@ -274,4 +281,42 @@ TEST(MovieSound, StreamThroughTheNullSinkMatchesItsSamples) {
         ASSERT_EQ(wav[2 * i], expected) << i;
         ASSERT_EQ(wav[2 * i + 1], expected) << i;
     }
+}
+
+// ADPCM and MP3 reach the mixer through the format table: an ADPCM event sound gives back what
+// its encoder says a decoder must, and an MP3 stream cut into blocks at odd places (frames run
+// on from block to block) gives the samples of the whole file decoded at once.
+TEST(MovieSound, AdpcmAndMp3PlayThroughTheMixer) {
+    const movie::AdpcmEncoding adpcm = movie::EncodeAdpcm(Ramp(5000, -20000, 8), 1, 4);
+    QFile mp3File(QString(SIBRENA_TEST_DATA "/sound/tone-mono-11k.mp3"));
+    ASSERT_TRUE(mp3File.open(QIODevice::ReadOnly));
+    const QByteArray mp3 = mp3File.readAll();
+    const movie::Pcm16 whole = movie::DecodeMp3(
+        std::string_view(mp3.constData(), static_cast<size_t>(mp3.size())), 1u << 20, 1u << 20);
+    ASSERT_GT(whole.Frames(), 0u);
+
+    movie::SwfBuilder b(10, 10, 10);
+    const uint16_t sound = b.DefineSound(
+        {1, 22050, true, 1},
+        QByteArray(adpcm.Data.data(), static_cast<qsizetype>(adpcm.Data.size())), 5000);
+    b.StreamHead({2, 11025, true, 1}, 1103);
+    const qsizetype blocks[] = {100, 317, 1, 250};
+    qsizetype at = 0;
+    for (qsizetype size : blocks) {
+        // SampleCount and SeekSamples before each block's frames.
+        b.StreamBlock(QByteArray(4, '\0') + mp3.mid(at, size));
+        at += size;
+        b.ShowFrame();
+    }
+    b.StreamBlock(QByteArray(4, '\0') + mp3.mid(at));
+    b.ShowFrame();
+    const auto m = Read(b.Finish());
+    ASSERT_TRUE(m);
+    movie::MovieMixer mixer(m);
+    const movie::Pcm16* decoded = mixer.Decoded(sound);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Samples, adpcm.Decoded);
+    EXPECT_EQ(decoded->Rate, 22050);
+    EXPECT_EQ(mixer.Stream().Samples, whole.Samples);
+    EXPECT_EQ(mixer.Stream().Rate, 11025);
 }
