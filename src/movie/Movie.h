@@ -2,6 +2,8 @@
 // What the movie reader makes of a Flash movie: the header, a dictionary of characters (shapes,
 // shape tweens, buttons, static text, fonts, bitmaps, sprites) and the display-list tags of every
 // frame. Everything is in twips (1/20 px) as the file has it; the player maps the stage to pixels.
+#include "movie/actions/Program.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QImage>
@@ -64,15 +66,21 @@ struct PlaceTag {
     std::optional<ColorTransform> CxForm;
     std::optional<uint16_t> ClipDepth;
     std::optional<uint16_t> Ratio;
+    std::optional<std::string> Name; // the instance name scripts know a sprite by
 };
 struct RemoveTag {
     uint16_t Depth = 0;
 };
 using DisplayTag = std::variant<PlaceTag, RemoveTag>;
 
+// Scripts are the frame's action programs in full; Actions the simple ones among them, which
+// the playhead runs itself in a movie that needs no script machine.
+using Scripts = std::vector<std::shared_ptr<const actions::Program>>;
+
 struct Frame {
     std::vector<DisplayTag> Display;
     std::vector<Action> Actions;
+    movie::Scripts Scripts;
 };
 
 struct Timeline {
@@ -156,6 +164,7 @@ enum ButtonEvent : uint16_t {
 struct ButtonAction {
     uint16_t Conditions = 0;
     std::vector<Action> Actions;
+    movie::Scripts Scripts;
 };
 struct Button {
     std::vector<ButtonRecord> Records; // by depth
@@ -193,7 +202,10 @@ struct Movie {
     // Every tag code met, with its count, and the codes the player does not act on.
     std::map<int, int> TagCounts;
     std::map<int, int> SkippedTags;
-    std::map<int, int> SkippedActions; // action codes beyond the simple ones
+    std::map<int, int> SkippedActions; // action codes the script machine does not run
+    // Some action does more than the playhead's simple frame actions: the movie is played by
+    // the script machine (actions::Scene).
+    bool Scripted = false;
     // A movie of the script generation that needs a script engine: only its first frame shows.
     bool NeedsScript = false;
     // Why reading stopped early or left parts out, for authors (empty when all was sound).

@@ -3,9 +3,11 @@
 #include "movie/MovieReader.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Playhead.h"
+#include "movie/actions/Scene.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
 #include "ui/PictureLimit.h"
+#include "ui/Random.h"
 
 #include <QJsonObject>
 #include <QPainter>
@@ -14,6 +16,10 @@
 #include <utility>
 
 namespace {
+
+// Ticks a scripted movie catches up at most when asked after a long time (hidden, or the
+// machine busy): scripts cost steps, and a movie left alone for an hour need not replay it.
+constexpr int64_t kMaxCatchUpTicks = 250;
 
 TFlashPlayer::MovieLocator& Locator() {
     static TFlashPlayer::MovieLocator locator =
@@ -32,8 +38,9 @@ void TFlashPlayer::SetMovieLocator(MovieLocator locator) {
 
 void TFlashPlayer::SetMovie(const std::string& path) {
     movie_ = path;
-    data_.reset();
     renderer_.reset();
+    scene_.reset();
+    data_.reset();
     const auto file = Locator()(path);
     const movie::Limits limits;
     const auto bytes = file ? movie::ReadMovieFile(*file, limits) : std::nullopt;
@@ -42,6 +49,21 @@ void TFlashPlayer::SetMovie(const std::string& path) {
     drawnFrame_ = -1;
     hover_ = pressed_ = -1;
     Restart(0, false);
+    if (data_ && data_->Scripted && !data_->NeedsScript) {
+        scene_ = std::make_unique<movie::actions::Scene>(data_, limits);
+        scene_->Clock = [start = startMs_] { return Clock::Instance().NowMs() - start; };
+        scene_->Random = [](int range) { return RandomInt(range); };
+        scene_->SetPlaying(false);
+        sceneTicks_ = 0;
+        renderer_->SetScene(scene_.get());
+    }
+}
+
+void TFlashPlayer::CatchUp() const {
+    const int64_t ticks = TicksSince(startMs_);
+    sceneTicks_ = std::max(sceneTicks_, ticks - kMaxCatchUpTicks);
+    for (; sceneTicks_ < ticks; ++sceneTicks_)
+        scene_->Tick();
 }
 
 int TFlashPlayer::FrameCount() const {
@@ -64,6 +86,11 @@ void TFlashPlayer::Restart(int frame, bool playing) {
 }
 
 TFlashPlayer::Now TFlashPlayer::StateNow() const {
+    if (scene_) {
+        CatchUp();
+        const auto& root = scene_->Root();
+        return Now{root.State.Frame, root.State.Playing, scene_->Ticks()};
+    }
     const int64_t ticks = TicksSince(startMs_);
     if (!playing_) return Now{frame_, false, ticks};
     if (ticks > memoTicks_ && memo_.Playing) {
@@ -86,29 +113,45 @@ bool TFlashPlayer::Playing() const {
 }
 
 void TFlashPlayer::SetFrameNum(int frame) {
+    if (scene_) {
+        CatchUp();
+        scene_->GotoFrame(frame);
+        return;
+    }
     Restart(frame, Playing());
 }
 
 void TFlashPlayer::Play() {
+    if (scene_) {
+        CatchUp();
+        scene_->SetPlaying(true);
+        return;
+    }
     const Now now = StateNow();
     if (now.Playing || FrameCount() <= 0) return;
     Restart(now.Frame, true);
 }
 
 void TFlashPlayer::Stop() {
+    if (scene_) {
+        CatchUp();
+        scene_->SetPlaying(false);
+        return;
+    }
     const Now now = StateNow();
     if (!now.Playing) return;
     Restart(now.Frame, false);
 }
 
 bool TFlashPlayer::IsAnimating() const {
-    return renderer_ && (Playing() || renderer_->HasMovingSprites());
+    return renderer_ && (scene_ || Playing() || renderer_->HasMovingSprites());
 }
 
 void TFlashPlayer::PaintBackground(QPainter& painter) {
     if (!renderer_ || Width <= 0 || Height <= 0) return;
     const Now now = StateNow();
-    const int64_t rest = renderer_->HasMovingSprites() ? now.RestTicks : 0;
+    // A scene may change anything at any tick; otherwise only moving sprites change at rest.
+    const int64_t rest = scene_ || renderer_->HasMovingSprites() ? now.RestTicks : 0;
     // A scaled window gets the movie drawn at its own size: its shapes stay sharp.
     const double scale = painter.worldTransform().m11();
     const double w = std::ceil(Width * scale), h = std::ceil(Height * scale);
@@ -149,6 +192,15 @@ void TFlashPlayer::Fire(int depth, uint16_t event) {
     const Now now = StateNow();
     const movie::Button* button = renderer_ ? renderer_->ButtonOf(now.Frame, depth) : nullptr;
     if (!button) return;
+    if (scene_) {
+        movie::Scripts scripts;
+        for (const movie::ButtonAction& a : button->Actions)
+            if (a.Conditions & event)
+                scripts.insert(scripts.end(), a.Scripts.begin(), a.Scripts.end());
+        scene_->Run(scripts);
+        drawnFrame_ = -1;
+        return;
+    }
     std::vector<movie::Action> actions;
     for (const movie::ButtonAction& a : button->Actions)
         if (a.Conditions & event) actions.insert(actions.end(), a.Actions.begin(), a.Actions.end());
