@@ -477,12 +477,11 @@ Value Machine::Execute(Activation& a, uint32_t begin, uint32_t end) {
                 const std::string path = Text(t);
                 c = path.empty() ? a.Target : Resolve(a, path);
             }
-            const int i = std::isfinite(index) ? static_cast<int>(index) : -1;
+            const int i = index >= 0 && index < kPropertyCount ? static_cast<int>(index) : -1;
             if (op.Code == kSetProperty) {
-                if (c && i >= 0 && i < kPropertyCount) SetProperty(scene_, *c, i, v);
+                if (c && i >= 0) SetProperty(scene_, *c, i, v);
             } else {
-                Push(c && i >= 0 && i < kPropertyCount ? GetProperty(scene_, *c, i)
-                                                       : Value{Undefined{}});
+                Push(c && i >= 0 ? GetProperty(scene_, *c, i) : Value{Undefined{}});
             }
             break;
         }
