@@ -1,9 +1,11 @@
 // Arbitrary bytes as a Flash movie: the reader (all three kinds of file, every tag it knows),
-// the playhead and the renderer drawing a few frames. Crashes, hangs, sanitizer reports and
-// broken invariants are findings; a movie that reads as nothing is not.
+// the playhead and the renderer drawing a few frames; a movie with scripts also plays a few ticks
+// of its scene, its buttons' scripts run, and is drawn as the scene has it. Crashes, hangs,
+// sanitizer reports and broken invariants are findings; a movie that reads as nothing is not.
 #include "movie/MovieReader.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Playhead.h"
+#include "movie/actions/Scene.h"
 
 #include <QImage>
 #include <QPainter>
@@ -48,5 +50,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int last = std::max(0, m->FrameCount() - 1);
     for (int frame : {0, last / 2, last, 1})
         r.DrawInto(p, QRectF(0, 0, 64, 48), frame, 7);
+
+    if (m->Scripted && !m->NeedsScript) {
+        movie::actions::ScriptLimits few;
+        // Small bounds: a runaway script reaches them fast, and every input stays quick.
+        few.StepsPerTick = 2000;
+        few.StackDepth = 1000;
+        few.StringBytes = 1u << 16;
+        few.Clips = 256;
+        movie::actions::Scene scene(m, limits, few);
+        r.SetScene(&scene);
+        for (int tick = 0; tick < 4; ++tick) {
+            scene.Tick();
+            Check(scene.Root().State.Frame >= 0 &&
+                  scene.Root().State.Frame < std::max(1, m->FrameCount()));
+            r.DrawInto(p, QRectF(0, 0, 64, 48), 0, 0);
+        }
+        for (const auto& [id, c] : m->Dictionary)
+            if (const auto* button = std::get_if<movie::Button>(c.get()))
+                for (const movie::ButtonAction& a : button->Actions)
+                    scene.Run(a.Scripts);
+        scene.SetVariableText("_root.a.b:c", "1");
+        (void)scene.VariableText("/a/b:c");
+        scene.GotoFrame(last);
+        r.DrawInto(p, QRectF(0, 0, 64, 48), 0, 0);
+    }
     return 0;
 }
