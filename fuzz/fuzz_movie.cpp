@@ -1,10 +1,12 @@
 // Arbitrary bytes as a Flash movie: the reader (all three kinds of file, every tag it knows),
-// the playhead and the renderer drawing a few frames, with the pointer over its buttons. Crashes,
-// hangs, sanitizer reports and broken invariants are findings; a movie that reads as nothing is
-// not.
+// the playhead and the renderer drawing a few frames, with the pointer over its buttons; a movie
+// with scripts also plays a few ticks of its scene, its buttons' scripts run, and is drawn as the
+// scene has it; its sounds are mixed. Crashes, hangs, sanitizer reports and broken invariants are
+// findings; a movie that reads as nothing is not.
 #include "movie/MovieReader.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Playhead.h"
+#include "movie/actions/Scene.h"
 #include "movie/sound/MovieMixer.h"
 
 #include <QImage>
@@ -72,5 +74,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             mixer.Start(tag);
     static int32_t block[2 * 512];
     mixer.MixInto(block, 512);
+    if (m->Scripted && !m->NeedsScript) {
+        movie::actions::ScriptLimits few;
+        // Small bounds: a runaway script reaches them fast, and every input stays quick.
+        few.StepsPerTick = 2000;
+        few.StackDepth = 1000;
+        few.StringBytes = 1u << 16;
+        few.Clips = 256;
+        movie::actions::Scene scene(m, limits, few);
+        r.SetScene(&scene);
+        for (int tick = 0; tick < 4; ++tick) {
+            scene.Tick();
+            Check(scene.Root().State.Frame >= 0 &&
+                  scene.Root().State.Frame < std::max(1, m->FrameCount()));
+            r.DrawInto(p, QRectF(0, 0, 64, 48), 0, 0);
+        }
+        for (const auto& [id, c] : m->Dictionary)
+            if (const auto* button = std::get_if<movie::Button>(c.get()))
+                for (const movie::ButtonAction& a : button->Actions)
+                    scene.Run(a.Scripts);
+        scene.SetVariableText("_root.a.b:c", "1");
+        (void)scene.VariableText("/a/b:c");
+        scene.GotoFrame(last);
+        r.DrawInto(p, QRectF(0, 0, 64, 48), 0, 0);
+    }
     return 0;
 }

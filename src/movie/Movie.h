@@ -3,6 +3,7 @@
 // shape tweens, buttons, static text, fonts, bitmaps, sprites) and the display-list tags of every
 // frame. Everything is in twips (1/20 px) as the file has it; the player maps the stage to pixels.
 #include "movie/Sound.h"
+#include "movie/actions/Program.h"
 
 #include <QBrush>
 #include <QColor>
@@ -73,11 +74,16 @@ struct PlaceTag {
     std::optional<ColorTransform> CxForm;
     std::optional<uint16_t> ClipDepth;
     std::optional<uint16_t> Ratio;
+    std::optional<std::string> Name; // the instance name scripts know a sprite by
 };
 struct RemoveTag {
     uint16_t Depth = 0;
 };
 using DisplayTag = std::variant<PlaceTag, RemoveTag>;
+
+// Scripts are the frame's action programs in full; Actions the simple ones among them, which
+// the playhead runs itself in a movie that needs no script machine.
+using Scripts = std::vector<std::shared_ptr<const actions::Program>>;
 
 struct Frame {
     std::vector<DisplayTag> Display;
@@ -85,6 +91,7 @@ struct Frame {
     // Sound (Sound.h): event sounds started here, and the stream's block of this frame.
     std::vector<StartSoundTag> Sounds;
     std::string StreamBlock; // empty when the frame has none
+    movie::Scripts Scripts;
 };
 
 struct Timeline {
@@ -170,6 +177,7 @@ enum ButtonEvent : uint16_t {
 struct ButtonAction {
     uint16_t Conditions = 0;
     std::vector<Action> Actions;
+    movie::Scripts Scripts;
 };
 struct Button {
     std::vector<ButtonRecord> Records; // by depth
@@ -216,8 +224,7 @@ struct Sprite {
     movie::Timeline Timeline;
 };
 
-using Character =
-    std::variant<Shape, Bitmap, Sprite, MorphShape, Button, Font, EditText, Sound>;
+using Character = std::variant<Shape, Bitmap, Sprite, MorphShape, Button, Font, EditText, Sound>;
 
 struct Movie {
     char Compression = 'F'; // 'F' plain, 'C' zlib, 'Z' LZMA
@@ -232,7 +239,10 @@ struct Movie {
     // Every tag code met, with its count, and the codes the player does not act on.
     std::map<int, int> TagCounts;
     std::map<int, int> SkippedTags;
-    std::map<int, int> SkippedActions; // action codes beyond the simple ones
+    std::map<int, int> SkippedActions; // action codes the script machine does not run
+    // Some action does more than the playhead's simple frame actions: the movie is played by
+    // the script machine (actions::Scene).
+    bool Scripted = false;
     // A movie of the script generation that needs a script engine: only its first frame shows.
     bool NeedsScript = false;
     // Why reading stopped early or left parts out, for authors (empty when all was sound).

@@ -1,6 +1,7 @@
 #include "movie/MovieInfo.h"
 
 #include "movie/MovieReader.h"
+#include "movie/actions/Scene.h"
 #include "movie/sound/MovieMixer.h"
 #include "movie/sound/SoundFormats.h"
 
@@ -71,10 +72,32 @@ std::string SoundList(const Movie& m) {
 } // namespace
 
 std::string ActionName(int code) {
-    char text[32];
-    std::snprintf(text, sizeof text, "action 0x%02X", code);
-    return text;
+    return actions::ActionName(code);
 }
+
+namespace {
+
+// Ticks a scripted movie is played for its report: twice through its timeline, at most.
+constexpr int64_t kMaxReportTicks = 1000;
+
+// What the scripts of a movie do that the player does not: played for a while.
+std::string ScriptReport(const std::shared_ptr<const Movie>& m) {
+    actions::Scene scene(m);
+    const int64_t ticks = std::min<int64_t>(kMaxReportTicks, 2 * int64_t{m->FrameCount()});
+    const auto stopped = [&] {
+        for (const std::string& report : scene.Reports())
+            if (report.find("stopped") != std::string::npos) return true;
+        return false;
+    };
+    for (int64_t t = 0; t < ticks && !stopped(); ++t)
+        scene.Tick();
+    std::string out;
+    for (const std::string& report : scene.Reports())
+        out += "script: " + report + "\n";
+    return out;
+}
+
+} // namespace
 
 std::string MovieInfoText(const std::string& name, std::string_view file) {
     std::string out = "movie: " + name + "\n";
@@ -101,6 +124,8 @@ std::string MovieInfoText(const std::string& name, std::string_view file) {
             out += "  " + ActionName(code) + " x " + std::to_string(count) + "\n";
     }
     out += SoundList(*m);
+    if (m->Scripted && !m->NeedsScript)
+        out += "scripts: run (ActionScript 1 and 2)\n" + ScriptReport(m);
     if (m->NeedsScript)
         out += "script: the movie needs a script engine (ActionScript 3); only its first "
                "frame's shapes are shown\n";

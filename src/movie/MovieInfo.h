@@ -8,7 +8,7 @@ namespace movie {
 
 // The report for a movie's bytes; the name heads it. Not-a-movie is reported, not thrown.
 std::string MovieInfoText(const std::string& name, std::string_view file);
-// "action 0x8E": an action code as the report names it.
+// "GetURL2" (or "action 0xNN" for a code the file format does not have).
 std::string ActionName(int code);
 
 } // namespace movie

@@ -86,7 +86,7 @@ PlaceTag ReadPlace(int code, std::string_view body) {
     if (flags & 0x04) p.Matrix = in.Matrix();
     if (flags & 0x08) p.CxForm = in.CxForm(true);
     if (flags & 0x10) p.Ratio = in.U16();
-    if (flags & 0x20) in.String(); // instance name
+    if (flags & 0x20) p.Name = in.String();
     if (flags & 0x40) p.ClipDepth = in.U16();
     // Filters, blend modes and clip actions that follow are not drawn.
     return p;
@@ -161,10 +161,14 @@ class Reader {
             if (in.Ok()) timeline.Labels.emplace(Lower(label), timeline.FrameCount());
             return true;
         }
-        case kDoAction:
-            ReadActions(body, frame);
-            timeline.HasActions = timeline.HasActions || !frame.Actions.empty();
+        case kDoAction: {
+            SwfStream in(body);
+            ActionList list = ReadActions(in);
+            frame.Actions.insert(frame.Actions.end(), list.Actions.begin(), list.Actions.end());
+            frame.Scripts.push_back(std::move(list.Script));
+            timeline.HasActions = true;
             return true;
+        }
         case kStartSound:
         case kSoundStreamHead:
         case kSoundStreamHead2:
@@ -207,51 +211,43 @@ class Reader {
         return true;
     }
 
-    // An action list up to its end action; actions the player does not know are counted.
-    std::vector<Action> ReadActions(SwfStream& in) {
-        std::vector<Action> actions;
-        while (in.Ok() && !in.AtEnd()) {
-            const int code = in.U8();
-            if (code == 0) break;
-            std::string_view data;
-            if (code >= 0x80) data = in.Bytes(in.U16());
-            if (!in.Ok()) break;
-            SwfStream args(data);
-            Action a;
-            switch (code) {
-            case 0x04:
-                a.Kind = ActionKind::NextFrame;
+    struct ActionList {
+        std::vector<Action> Actions;
+        std::shared_ptr<const actions::Program> Script;
+    };
+    // An action list up to its end action: the whole list as a program for the script machine
+    // (whose unsupported actions are counted), and the simple actions among it, which the
+    // playhead runs itself.
+    ActionList ReadActions(SwfStream& in) {
+        ActionList list;
+        list.Script = actions::ReadProgram(in.Remainder(), m_.SkippedActions);
+        m_.Scripted = m_.Scripted || list.Script->NeedsMachine;
+        const actions::Program& p = *list.Script;
+        for (const actions::Op& op : p.Ops) {
+            switch (op.Code) {
+            case actions::kNextFrame:
+                list.Actions.emplace_back(ActionKind::NextFrame);
                 break;
-            case 0x05:
-                a.Kind = ActionKind::PreviousFrame;
+            case actions::kPrevFrame:
+                list.Actions.emplace_back(ActionKind::PreviousFrame);
                 break;
-            case 0x06:
-                a.Kind = ActionKind::Play;
+            case actions::kPlay:
+                list.Actions.emplace_back(ActionKind::Play);
                 break;
-            case 0x07:
-                a.Kind = ActionKind::Stop;
+            case actions::kStop:
+                list.Actions.emplace_back(ActionKind::Stop);
                 break;
-            case 0x81:
-                a.Kind = ActionKind::GotoFrame;
-                a.Frame = args.U16();
+            case actions::kGotoFrame:
+                list.Actions.emplace_back(ActionKind::GotoFrame, static_cast<int>(op.A));
                 break;
-            case 0x8C:
-                a.Kind = ActionKind::GotoLabel;
-                a.Label = args.String();
+            case actions::kGoToLabel:
+                list.Actions.emplace_back(ActionKind::GotoLabel, 0, p.Strings[op.A]);
                 break;
             default:
-                ++m_.SkippedActions[code];
-                continue;
+                break;
             }
-            if (args.Ok()) actions.push_back(std::move(a));
         }
-        return actions;
-    }
-
-    void ReadActions(std::string_view body, Frame& frame) {
-        SwfStream in(body);
-        for (Action& a : ReadActions(in))
-            frame.Actions.push_back(std::move(a));
+        return list;
     }
 
     // DefineFont, DefineFont2 and DefineFont3, after the font id: the glyph outlines, and for
@@ -376,7 +372,8 @@ class Reader {
             b.Records.begin(), b.Records.end(),
             [](const ButtonRecord& x, const ButtonRecord& y) { return x.Depth < y.Depth; });
         if (version == 1) {
-            b.Actions.push_back({ButtonEvent::Release, ReadActions(in)});
+            ActionList list = ReadActions(in);
+            b.Actions.push_back({ButtonEvent::Release, std::move(list.Actions), {list.Script}});
             return b;
         }
         if (actionsAt == 0) return b;
@@ -389,7 +386,8 @@ class Reader {
             const std::string_view body =
                 in.Bytes(size ? std::max<size_t>(size, 4) - 4 : in.Remaining());
             SwfStream actions(body);
-            if (in.Ok()) b.Actions.push_back({conditions, ReadActions(actions)});
+            ActionList list = ReadActions(actions);
+            if (in.Ok()) b.Actions.push_back({conditions, std::move(list.Actions), {list.Script}});
             if (size == 0) break;
         }
         return b;

@@ -2,6 +2,7 @@
 
 #include "movie/Playhead.h"
 #include "movie/ShapeReader.h"
+#include "movie/actions/Scene.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -93,6 +94,7 @@ void MovieRenderer::Apply(DisplayList& list, const Frame& frame, int index) {
         if (place.CxForm) inst.CxForm = *place.CxForm;
         if (place.ClipDepth) inst.ClipDepth = *place.ClipDepth;
         if (place.Ratio) inst.Ratio = *place.Ratio;
+        if (place.Name) inst.Name = *place.Name;
     }
 }
 
@@ -145,13 +147,19 @@ void MovieRenderer::Draw(QPainter& p, int frame, int64_t restTicks) {
         restTicks = 0;
     }
     drawBudget_ = limits_.MaxDrawsPerFrame;
+    drawBudget_ = limits_.MaxDrawsPerFrame;
+    const actions::Clip* root = scene_ ? &scene_->Root() : nullptr;
+    if (root) {
+        frame = root->State.Frame;
+        restTicks = 0;
+    }
     // The list is copied: drawing sprites must not disturb the main timeline's cache.
-    const DisplayList list = ListAt(frame);
+    const DisplayList list = root ? root->List : ListAt(frame);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     DrawList(p, list, ColorTransform{}, std::clamp(frame, 0, std::max(0, movie_->FrameCount() - 1)),
-             restTicks, 0);
+             restTicks, 0, root);
     p.restore();
 }
 
@@ -203,7 +211,7 @@ int MovieRenderer::ButtonAt(int frame, QPointF point) {
         for (const ButtonRecord& r : button->Records) {
             if (!(r.States & ButtonRecord::Hit)) continue;
             drawBudget_ = limits_.MaxDrawsPerFrame;
-            const Instance part{r.Character, r.Matrix, r.CxForm, 0, 0, frame};
+            const Instance part{r.Character, r.Matrix, r.CxForm, 0, 0, frame, {}};
             if (ClipPath(part, frame, 0, 1).contains(local)) return it->first;
         }
     }
@@ -211,7 +219,7 @@ int MovieRenderer::ButtonAt(int frame, QPointF point) {
 }
 
 void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx,
-                             int listFrame, int64_t rest, int nesting) {
+                             int listFrame, int64_t rest, int nesting, const actions::Clip* clip) {
     std::vector<int> clips; // the depths up to which each open mask applies
     for (const auto& [depth, inst] : list) {
         while (!clips.empty() && depth > clips.back()) {
@@ -227,15 +235,31 @@ void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTr
             continue;
         }
         const auto state = nesting == 0 ? buttonStates_.find(depth) : buttonStates_.end();
-        DrawInstance(p, inst, cx, listFrame, rest, nesting,
-                     state != buttonStates_.end() ? state->second : uint8_t{ButtonRecord::Up});
+        const uint8_t look =
+            state != buttonStates_.end() ? state->second : uint8_t{ButtonRecord::Up};
+        const actions::Clip* scripted = nullptr;
+        if (clip)
+            if (const auto c = clip->Children.find(depth); c != clip->Children.end())
+                scripted = c->second.get();
+        if (scripted) {
+            // A sprite of a scene: drawn where and as its scripts put it.
+            const actions::Clip& sprite = *scripted;
+            if (!sprite.Visible) continue;
+            Instance shown = inst;
+            shown.Matrix = scene_->MatrixOf(sprite, inst.Matrix);
+            shown.CxForm = scene_->CxFormOf(sprite, inst.CxForm);
+            DrawInstance(p, shown, cx, listFrame, rest, nesting, look, &sprite);
+            continue;
+        }
+        DrawInstance(p, inst, cx, listFrame, rest, nesting, look);
     }
     for (size_t i = 0; i < clips.size(); ++i)
         p.restore();
 }
 
 void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx,
-                                 int listFrame, int64_t rest, int nesting, uint8_t buttonState) {
+                                 int listFrame, int64_t rest, int nesting, uint8_t buttonState,
+                                 const actions::Clip* clip) {
     if (--drawBudget_ < 0) return;
     const Character* c = movie_->Find(inst.Character);
     if (!c) return;
@@ -250,7 +274,9 @@ void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorT
     } else if (const auto* field = std::get_if<EditText>(c)) {
         DrawField(p, inst.Character, *field, effective);
     } else if (const auto* sprite = std::get_if<Sprite>(c)) {
-        if (nesting < limits_.MaxSpriteNesting) {
+        if (clip) {
+            DrawList(p, clip->List, effective, clip->State.Frame, 0, nesting + 1, clip);
+        } else if (nesting < limits_.MaxSpriteNesting) {
             const Timeline& tl = sprite->Timeline;
             const int64_t steps = std::max(0, listFrame - inst.PlacedFrame) + rest;
             const Advanced a = Advance(tl, EnterFrame(tl, {0, true}), steps);
@@ -262,7 +288,7 @@ void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorT
         // The characters of the state shown, by their depth; sprites in them start as it shows.
         for (const ButtonRecord& r : button->Records) {
             if (!(r.States & buttonState)) continue;
-            const Instance part{r.Character, r.Matrix, r.CxForm, 0, 0, listFrame};
+            const Instance part{r.Character, r.Matrix, r.CxForm, 0, 0, listFrame, {}};
             DrawInstance(p, part, effective, listFrame, rest, nesting + 1);
         }
     }

@@ -12,6 +12,11 @@
 
 namespace movie {
 
+namespace actions {
+class Scene;
+struct Clip;
+} // namespace actions
+
 class MovieRenderer {
   public:
     explicit MovieRenderer(std::shared_ptr<const Movie> movie, const Limits& limits = {});
@@ -26,6 +31,10 @@ class MovieRenderer {
     bool HasMovingSprites() const { return movingSprites_; }
     // The stage's mapping into a box, as DrawInto draws it (twips to box units).
     QTransform StageToBox(const QRectF& box) const;
+
+    // A movie with scripts is drawn as its scene has it (the frame and rest ticks given to Draw
+    // are then not used); nullptr draws the timelines by their frames again.
+    void SetScene(const actions::Scene* scene) { scene_ = scene; }
 
     // The look of the main timeline's buttons by depth (ButtonRecord::Up, Over or Down); those
     // not set are up. Buttons inside sprites are always up.
@@ -49,18 +58,22 @@ class MovieRenderer {
         int ClipDepth = 0;
         uint16_t Ratio = 0;  // how far a shape tween is, 0 to 65535
         int PlacedFrame = 0; // the frame of its timeline where it came
+        std::string Name;    // a sprite's instance name
     };
     using DisplayList = std::map<uint16_t, Instance>;
     // The main timeline's display list at a frame.
     const DisplayList& ListAt(int frame);
+    // A frame's display-list tags applied to the list (index is the frame's).
+    static void Apply(DisplayList& list, const Frame& frame, int index);
 
   private:
-    static void Apply(DisplayList& list, const Frame& frame, int index);
     const DisplayList& SpriteListAt(uint16_t id, const Timeline& timeline, int frame);
+    // clip: the scene's clip whose list it is (its sprites are clips too), or none.
     void DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx, int listFrame,
-                  int64_t rest, int nesting);
+                  int64_t rest, int nesting, const actions::Clip* clip = nullptr);
     void DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx, int listFrame,
-                      int64_t rest, int nesting, uint8_t buttonState = ButtonRecord::Up);
+                      int64_t rest, int nesting, uint8_t buttonState = ButtonRecord::Up,
+                      const actions::Clip* clip = nullptr);
     void DrawShape(QPainter& p, const Shape& shape, const ColorTransform& cx);
     // The shape of a character drawn as a shape (a shape, or a tween at the instance's ratio).
     const Shape* ShapeOf(const Character& c, const Instance& inst);
@@ -83,6 +96,7 @@ class MovieRenderer {
     int drawBudget_ = 0;
     TextSource textSource_;
     std::map<uint16_t, std::pair<std::string, FieldDrawing>> fields_; // by character: text, drawing
+    const actions::Scene* scene_ = nullptr;
 };
 
 } // namespace movie

@@ -29,6 +29,10 @@ class SwfStream {
     double Fixed8() { return S16() / 256.0; }
     // The next n bytes, or what remains (and a failed stream) when there are fewer.
     std::string_view Bytes(size_t n);
+    // What remains, without reading it.
+    std::string_view Remainder() const {
+        return pos_ < data_.size() ? data_.substr(pos_) : std::string_view{};
+    }
     std::string_view Rest() {
         Align();
         return Bytes(Remaining());

@@ -3,11 +3,13 @@
 #include "movie/MovieReader.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Playhead.h"
+#include "movie/actions/Scene.h"
 #include "movie/sound/MovieMixer.h"
 #include "movie/sound/SoundFormats.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
 #include "ui/PictureLimit.h"
+#include "ui/Random.h"
 #include "ui/SoundOutput.h"
 
 #include <QJsonArray>
@@ -18,6 +20,10 @@
 #include <utility>
 
 namespace {
+
+// Ticks a scripted movie catches up at most when asked after a long time (hidden, or the
+// machine busy): scripts cost steps, and a movie left alone for an hour need not replay it.
+constexpr int64_t kMaxCatchUpTicks = 250;
 
 TFlashPlayer::MovieLocator& Locator() {
     static TFlashPlayer::MovieLocator locator =
@@ -53,8 +59,9 @@ void TFlashPlayer::SetMovie(const std::string& path) {
     mixer_.reset();
     started_.clear();
     soundFrame_ = -1;
-    data_.reset();
     renderer_.reset();
+    scene_.reset();
+    data_.reset();
     const auto file = Locator()(path);
     const movie::Limits limits;
     const auto bytes = file ? movie::ReadMovieFile(*file, limits) : std::nullopt;
@@ -72,6 +79,25 @@ void TFlashPlayer::SetMovie(const std::string& path) {
     drawnFrame_ = -1;
     hover_ = pressed_ = -1;
     Restart(0, false);
+    if (data_ && data_->Scripted && !data_->NeedsScript) {
+        scene_ = std::make_unique<movie::actions::Scene>(data_, limits);
+        scene_->Clock = [start = startMs_] { return Clock::Instance().NowMs() - start; };
+        scene_->Random = [](int range) { return RandomInt(range); };
+        scene_->SetPlaying(false);
+        sceneTicks_ = 0;
+        renderer_->SetScene(scene_.get());
+        // Text fields show the movie's variables as its scripts set them.
+        renderer_->SetTextSource([scene = scene_.get()](const std::string& variable) {
+            return scene->VariableText(variable);
+        });
+    }
+}
+
+void TFlashPlayer::CatchUp() const {
+    const int64_t ticks = TicksSince(startMs_);
+    sceneTicks_ = std::max(sceneTicks_, ticks - kMaxCatchUpTicks);
+    for (; sceneTicks_ < ticks; ++sceneTicks_)
+        scene_->Tick();
 }
 
 int TFlashPlayer::FrameCount() const {
@@ -181,6 +207,11 @@ void TFlashPlayer::StepWithSounds(int64_t ticks) const {
 }
 
 TFlashPlayer::Now TFlashPlayer::StateNow() const {
+    if (scene_) {
+        CatchUp();
+        const auto& root = scene_->Root();
+        return Now{root.State.Frame, root.State.Playing, scene_->Ticks()};
+    }
     const int64_t ticks = TicksSince(startMs_);
     if (!playing_) return Now{frame_, false, ticks};
     if (ticks > memoTicks_ && memo_.Playing && data_->Main.HasSounds) {
@@ -205,10 +236,20 @@ bool TFlashPlayer::Playing() const {
 }
 
 void TFlashPlayer::SetFrameNum(int frame) {
+    if (scene_) {
+        CatchUp();
+        scene_->GotoFrame(frame);
+        return;
+    }
     Restart(frame, Playing());
 }
 
 void TFlashPlayer::Play() {
+    if (scene_) {
+        CatchUp();
+        scene_->SetPlaying(true);
+        return;
+    }
     const Now now = StateNow();
     if (now.Playing || FrameCount() <= 0) return;
     Restart(now.Frame, true);
@@ -217,19 +258,25 @@ void TFlashPlayer::Play() {
 void TFlashPlayer::Stop() {
     // Stopped by the title, a movie falls silent, also when it already rested.
     if (mixer_) mixer_->StopAll();
+    if (scene_) {
+        CatchUp();
+        scene_->SetPlaying(false);
+        return;
+    }
     const Now now = StateNow();
     if (!now.Playing) return;
     Restart(now.Frame, false);
 }
 
 bool TFlashPlayer::IsAnimating() const {
-    return renderer_ && (Playing() || renderer_->HasMovingSprites());
+    return renderer_ && (scene_ || Playing() || renderer_->HasMovingSprites());
 }
 
 void TFlashPlayer::PaintBackground(QPainter& painter) {
     if (!renderer_ || Width <= 0 || Height <= 0) return;
     const Now now = StateNow();
-    const int64_t rest = renderer_->HasMovingSprites() ? now.RestTicks : 0;
+    // A scene may change anything at any tick; otherwise only moving sprites change at rest.
+    const int64_t rest = scene_ || renderer_->HasMovingSprites() ? now.RestTicks : 0;
     // A scaled window gets the movie drawn at its own size: its shapes stay sharp.
     const double scale = painter.worldTransform().m11();
     const double w = std::ceil(Width * scale), h = std::ceil(Height * scale);
@@ -270,6 +317,15 @@ void TFlashPlayer::Fire(int depth, uint16_t event) {
     const Now now = StateNow();
     const movie::Button* button = renderer_ ? renderer_->ButtonOf(now.Frame, depth) : nullptr;
     if (!button) return;
+    if (scene_) {
+        movie::Scripts scripts;
+        for (const movie::ButtonAction& a : button->Actions)
+            if (a.Conditions & event)
+                scripts.insert(scripts.end(), a.Scripts.begin(), a.Scripts.end());
+        scene_->Run(scripts);
+        drawnFrame_ = -1;
+        return;
+    }
     std::vector<movie::Action> actions;
     for (const movie::ButtonAction& a : button->Actions)
         if (a.Conditions & event) actions.insert(actions.end(), a.Actions.begin(), a.Actions.end());

@@ -19,6 +19,9 @@ namespace movie {
 struct Movie;
 class MovieRenderer;
 class MovieMixer;
+namespace actions {
+class Scene;
+}
 } // namespace movie
 
 class TFlashPlayer : public TWinControl {
@@ -79,6 +82,10 @@ class TFlashPlayer : public TWinControl {
 
     std::string movie_;
     std::shared_ptr<const movie::Movie> data_;
+    // A movie with scripts is played tick by tick by its scene, which the clock drives.
+    std::unique_ptr<movie::actions::Scene> scene_;
+    mutable int64_t sceneTicks_ = 0; // ticks since startMs_ the scene has played
+    void CatchUp() const;
     std::unique_ptr<movie::MovieRenderer> renderer_;
     bool playing_ = false;
     int frame_ = 0;       // the frame when stopped, or when playing began

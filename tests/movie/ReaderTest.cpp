@@ -110,12 +110,12 @@ TEST(MovieReader, InfoListsSkippedTagsAndScripts) {
     b.RawTag(11, QByteArray(12, '\0')); // DefineText: not drawn
     b.RawTag(82, QByteArray(4, '\0'));  // DoABC2: needs a script engine
     b.Actions({{movie::ActionKind::Stop}});
-    b.RawTag(12, QByteArray("\x17\x00", 2)); // DoAction with a Pop: a script
+    b.RawTag(12, QByteArray("\x24\x00", 2)); // DoAction with a CloneSprite: not run
     b.ShowFrame();
     const std::string info = movie::MovieInfoText("m.swf", View(b.Finish('Z')));
     for (const char* expected :
          {"movie: m.swf", "ZWS (LZMA)", "stage: 640 x 360 px", "rate: 25 frames per second",
-          "frames: 1", "DefineText", "DoABC2", "skipped", "action 0x17", "script engine"}) {
+          "frames: 1", "DefineText", "DoABC2", "skipped", "CloneSprite x 1", "script engine"}) {
         EXPECT_NE(info.find(expected), std::string::npos) << expected << "\n" << info;
     }
     EXPECT_NE(movie::MovieInfoText("x", "plain text").find("not a Flash movie"), std::string::npos);

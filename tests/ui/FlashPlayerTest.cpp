@@ -165,3 +165,39 @@ TEST(FlashPlayer, ButtonsFollowThePointerAndRunTheirActions) {
     TFlashPlayer::SetMovieLocator(
         [](const std::string& path) -> std::optional<std::string> { return path; });
 }
+
+// A movie with scripts plays tick by tick on the clock: a function defined on the first frame and
+// called on the third stops the movie two frames on; the player's own jumps run no actions.
+TEST(FlashPlayer, ScriptedMoviesFollowTheClockAndTheirScripts) {
+    Clock::Instance().UseVirtual();
+    namespace act = movie::actions;
+    movie::SwfBuilder b(40, 20, 10);
+    movie::ActionWriter go; // function go(f) { gotoAndStop(f); }
+    go.Push("f").Op(act::kGetVariable).GotoFrame2(false);
+    b.Actions(movie::ActionWriter().DefineFunction("go", {"f"}, go));
+    b.ShowFrame();
+    b.ShowFrame();
+    b.Actions(movie::ActionWriter().Push(5).Push(1).Push("go").Op(act::kCallFunction));
+    for (int f = 2; f < 6; ++f)
+        b.ShowFrame();
+    TitleFixture files;
+    files.Write("s.swf", b.Finish().toStdString(), true);
+    TFlashPlayer player;
+    player.SetMovie(files.Path("s.swf"));
+    player.Play();
+    Clock::Instance().Advance(100);
+    EXPECT_EQ(player.CurrentFrame(), 1);
+    EXPECT_TRUE(player.Playing());
+    Clock::Instance().Advance(100);
+    EXPECT_EQ(player.CurrentFrame(), 4);
+    EXPECT_FALSE(player.Playing());
+    Clock::Instance().Advance(1000);
+    EXPECT_EQ(player.CurrentFrame(), 4);
+    player.SetFrameNum(2); // no actions: it rests there
+    Clock::Instance().Advance(300);
+    EXPECT_EQ(player.CurrentFrame(), 2);
+    player.SetFrameNum(1);
+    player.Play();
+    Clock::Instance().Advance(100);
+    EXPECT_EQ(player.CurrentFrame(), 4);
+}

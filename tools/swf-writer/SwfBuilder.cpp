@@ -179,35 +179,30 @@ QByteArray Lzma(const QByteArray& body) {
 }
 
 QByteArray ActionBytes(const std::vector<Action>& actions) {
-    QByteArray body;
+    ActionWriter w;
     for (const Action& a : actions) {
         switch (a.Kind) {
         case ActionKind::Play:
-            U8(body, 0x06);
+            w.Op(actions::kPlay);
             break;
         case ActionKind::Stop:
-            U8(body, 0x07);
+            w.Op(actions::kStop);
             break;
         case ActionKind::NextFrame:
-            U8(body, 0x04);
+            w.Op(actions::kNextFrame);
             break;
         case ActionKind::PreviousFrame:
-            U8(body, 0x05);
+            w.Op(actions::kPrevFrame);
             break;
         case ActionKind::GotoFrame:
-            U8(body, 0x81);
-            U16(body, 2);
-            U16(body, a.Frame);
+            w.GotoFrame(a.Frame);
             break;
         case ActionKind::GotoLabel:
-            U8(body, 0x8C);
-            U16(body, static_cast<int>(a.Label.size()) + 1);
-            String(body, a.Label);
+            w.GoToLabel(a.Label);
             break;
         }
     }
-    U8(body, 0);
-    return body;
+    return w.Bytes();
 }
 
 } // namespace
@@ -533,13 +528,15 @@ uint16_t SwfBuilder::DefineSprite(const SwfBuilder& sprite) {
 }
 
 void SwfBuilder::Place(uint16_t depth, uint16_t character, const QTransform& matrix,
-                       const std::optional<ColorTransform>& cx, int clipDepth) {
+                       const std::optional<ColorTransform>& cx, int clipDepth,
+                       const std::string& name) {
     QByteArray body;
-    U8(body, 0x02 | 0x04 | (cx ? 0x08 : 0) | (clipDepth ? 0x40 : 0));
+    U8(body, 0x02 | 0x04 | (cx ? 0x08 : 0) | (name.empty() ? 0 : 0x20) | (clipDepth ? 0x40 : 0));
     U16(body, depth);
     U16(body, character);
     Matrix(body, matrix, false);
     if (cx) CxForm(body, *cx);
+    if (!name.empty()) body.append(name.c_str(), static_cast<qsizetype>(name.size() + 1));
     if (clipDepth) U16(body, clipDepth);
     Tag(timeline_, 26, body);
 }
@@ -588,6 +585,10 @@ void SwfBuilder::Label(const std::string& label) {
 
 void SwfBuilder::Actions(const std::vector<Action>& actions) {
     Tag(timeline_, 12, ActionBytes(actions));
+}
+
+void SwfBuilder::Actions(const ActionWriter& actions) {
+    Tag(timeline_, 12, actions.Bytes());
 }
 
 uint16_t SwfBuilder::DefineFont(const QFont& font, const QString& characters) {

@@ -3,6 +3,7 @@
 // engine plays. The demo generator draws its films with it, and the tests and benchmarks write
 // the movies they play. Coordinates are pixels; the file stores twips.
 #include "movie/Movie.h"
+#include "swf-writer/ActionWriter.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -136,8 +137,10 @@ class SwfBuilder {
     void StreamBlock(const QByteArray& data);
 
     // Timeline tags (PlaceObject2 unless a version is asked for).
+    // name: the instance name scripts know a sprite by.
     void Place(uint16_t depth, uint16_t character, const QTransform& matrix = {},
-               const std::optional<ColorTransform>& cx = std::nullopt, int clipDepth = 0);
+               const std::optional<ColorTransform>& cx = std::nullopt, int clipDepth = 0,
+               const std::string& name = {});
     void PlaceVersion(int version, uint16_t depth, uint16_t character, const QTransform& matrix);
     // ratio (0 to 1): how far a shape tween at the depth is drawn.
     void Move(uint16_t depth, const QTransform& matrix,
@@ -146,6 +149,7 @@ class SwfBuilder {
     void Remove(uint16_t depth, bool version2 = true);
     void Label(const std::string& label);
     void Actions(const std::vector<Action>& actions);
+    void Actions(const ActionWriter& actions); // a DoAction tag of any records
     void ShowFrame();
     // Any tag, for what the builder has no word for.
     void RawTag(int code, const QByteArray& body);

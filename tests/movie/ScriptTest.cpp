@@ -1,0 +1,368 @@
+// Movie scripts: the stack machine's values and operations, variables by path, clip properties
+// on screen, tellTarget and calls, and the bounds that stop runaway scripts.
+#include "MovieFixture.h"
+#include "movie/MovieInfo.h"
+#include "movie/actions/Properties.h"
+#include "movie/actions/Scene.h"
+
+using movie::ActionWriter;
+using movie::ShapeWriter;
+using movie::SwfBuilder;
+using movie::actions::Scene;
+namespace act = movie::actions;
+
+namespace {
+
+std::shared_ptr<const movie::Movie> Read(const QByteArray& file) {
+    auto m = movie::ReadMovie(std::string_view(file.constData(), static_cast<size_t>(file.size())));
+    EXPECT_TRUE(m);
+    return m;
+}
+
+// A one-frame movie whose script leaves a value on the stack; r is its text.
+std::optional<std::string> Result(const ActionWriter& compute, int version = 8) {
+    SwfBuilder b(100, 100, 12);
+    ActionWriter w;
+    w.Push("r").Then(compute).Op(act::kToString).Op(act::kSetVariable);
+    b.Actions(w);
+    b.ShowFrame();
+    Scene scene(Read(b.Finish('F', version)));
+    return scene.VariableText("r");
+}
+
+ActionWriter Binary(const auto& x, const auto& y, act::Code op) {
+    ActionWriter w;
+    w.Push(x).Push(y).Op(op);
+    return w;
+}
+
+uint16_t Square(SwfBuilder& b, QColor colour, double size = 20) {
+    ShapeWriter s;
+    s.AddPath(::Square(0, 0, size), s.AddSolidFill(colour), 0);
+    return b.DefineShape(s);
+}
+
+// A sprite of one frame showing a square.
+uint16_t SquareSprite(SwfBuilder& b, QColor colour) {
+    const uint16_t shape = Square(b, colour);
+    SwfBuilder sprite(100, 100, 12);
+    sprite.Place(1, shape);
+    sprite.ShowFrame();
+    return b.DefineSprite(sprite);
+}
+
+QImage Draw(const std::shared_ptr<const movie::Movie>& m, const Scene& scene) {
+    QImage out(100, 100, QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    movie::MovieRenderer renderer(m);
+    renderer.SetScene(&scene);
+    renderer.DrawInto(p, QRectF(0, 0, 100, 100), 0, 0);
+    return out;
+}
+
+bool Reported(const Scene& scene, const std::string& part) {
+    for (const std::string& r : scene.Reports())
+        if (r.find(part) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(MovieScript, ValuesAndConversions) {
+    struct Case {
+        ActionWriter Code;
+        std::string Expected;
+        int Version = 8;
+    };
+    const auto unary = [](const auto& x, act::Code op) {
+        ActionWriter w;
+        w.Push(x).Op(op);
+        return w;
+    };
+    ActionWriter extract;
+    extract.Push("abcdef").Push(2).Push(3).Op(act::kStringExtract);
+    ActionWriter wideExtract;
+    wideExtract.Push("žluťoučký").Push(2).Push(4).Op(act::kMBStringExtract);
+    ActionWriter pool;
+    pool.ConstantPool({"x", "pooled"}).PushConstant(1);
+    ActionWriter reg;
+    reg.Push(5).StoreRegister(0).Op(act::kPop).PushRegister(0);
+    ActionWriter undefinedPlusOne;
+    undefinedPlusOne.PushUndefined().Push(1).Op(act::kAdd2);
+    const std::vector<Case> cases = {
+        {Binary(2, 3, act::kAdd2), "5"},
+        {Binary("2", 3, act::kAdd2), "23"}, // a string on either side joins
+        {Binary(2, "3", act::kAdd2), "23"},
+        {Binary("2", 3, act::kAdd), "5"}, // the old Add is numeric
+        {Binary(7, 2, act::kDivide), "3.5"},
+        {Binary(1, 0, act::kDivide), "Infinity"},
+        {Binary(7, 3, act::kModulo), "1"},
+        {Binary(0.1, 0.2, act::kAdd2), "0.3"},
+        {Binary(1e21, 0, act::kAdd2), "1e+21"},
+        {Binary("a", "b", act::kLess2), "true"}, // strings compare as strings
+        {Binary("10", 9, act::kLess2), "false"}, // otherwise as numbers
+        {Binary("x", 1, act::kLess2), "undefined"},
+        {Binary("5", 5, act::kEquals2), "true"},
+        {Binary("5", 5, act::kStrictEquals), "false"},
+        {Binary(true, 1, act::kEquals2), "true"},
+        {Binary("abc", "abd", act::kStringLess), "true"},
+        {Binary("ab", "cd", act::kStringAdd), "abcd"},
+        {Binary(-1, 28, act::kBitURShift), "15"},
+        {Binary(1, 31, act::kBitLShift), "-2147483648"},
+        {Binary(0, 1, act::kOr), "true"},
+        {unary("0x1F", act::kToNumber), "31"},
+        {unary(" 12 ", act::kToNumber), "12"},
+        {unary("12abc", act::kToNumber), "NaN"},
+        {unary(-3.7, act::kToInteger), "-3"},
+        {unary("žluť", act::kStringLength), "4"},
+        {unary("A", act::kCharToAscii), "65"},
+        {unary(381, act::kAsciiToChar), "Ž"},
+        {unary(0, act::kNot), "true"},
+        {unary(41, act::kIncrement), "42"},
+        {extract, "bcd"},
+        {wideExtract, "luťo"},
+        {pool, "pooled"},
+        {reg, "5"},
+        {undefinedPlusOne, "NaN"},
+        {undefinedPlusOne, "1", 6}, // before version 7 undefined counts as 0
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Result(c.Code, c.Version).value_or("(none)"), c.Expected)
+            << "case expecting " << c.Expected;
+    }
+}
+
+TEST(MovieScript, VariablesByPath) {
+    SwfBuilder b(100, 100, 12);
+    // The sprite's own script reads its parent's variable three ways and sets one of its own.
+    SwfBuilder ball(100, 100, 12);
+    ball.Place(1, Square(b, Qt::red));
+    ActionWriter inner;
+    inner.Push("viaSlash").Push("../:count").Op(act::kGetVariable).Op(act::kSetVariable);
+    inner.Push("viaParent").Push("_parent.count").Op(act::kGetVariable).Op(act::kSetVariable);
+    inner.Push("viaRoot").Push("_root").Op(act::kGetVariable).Push("count").Op(act::kGetMember);
+    inner.Op(act::kSetVariable);
+    ball.Actions(inner);
+    ball.ShowFrame();
+    b.Place(1, b.DefineSprite(ball), {}, std::nullopt, 0, "ball");
+    ActionWriter main;
+    main.Push("count").Push(1).Op(act::kSetVariable);
+    main.Push("/ball:score").Push(3).Op(act::kSetVariable);
+    main.Push("_root.ball.level").Push("hard").Op(act::kSetVariable);
+    main.Push("copy").Push("ball.score").Op(act::kGetVariable).Op(act::kSetVariable);
+    b.Actions(main);
+    b.ShowFrame();
+    Scene scene(Read(b.Finish()));
+
+    for (const auto& [path, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"count", "1"},
+                                                          {"/ball:score", "3"},
+                                                          {"_root.ball.level", "hard"},
+                                                          {"ball:level", "hard"},
+                                                          {"copy", "3"},
+                                                          {"ball.viaSlash", "1"},
+                                                          {"ball.viaParent", "1"},
+                                                          {"ball.viaRoot", "1"},
+                                                          {"ball", "_level0.ball"},
+                                                          {"ball._name", "ball"}}) {
+        EXPECT_EQ(scene.VariableText(path).value_or("(none)"), expected) << path;
+    }
+    EXPECT_FALSE(scene.VariableText("nothing"));
+    EXPECT_FALSE(scene.VariableText("/missing:score"));
+    EXPECT_TRUE(scene.SetVariableText("_root.ball.answer", "Eva"));
+    EXPECT_EQ(scene.VariableText("/ball:answer").value_or(""), "Eva");
+    EXPECT_FALSE(scene.SetVariableText("/missing:answer", "Eva"));
+}
+
+// A sprite a script changed stays where the script put it; the timeline's later moves of its
+// depth no longer change it, while a sprite no script touched follows them.
+TEST(MovieScript, PropertiesSetByScriptsShowAndWinOverTimelineMoves) {
+    struct Case {
+        const char* Name;
+        int Property;
+        double Value;
+        QPoint Probe;
+        QColor Expected;
+    };
+    const std::vector<Case> cases = {
+        {"x", act::kX, 60, {70, 10}, Qt::red},
+        {"x leaves", act::kX, 60, {10, 10}, Qt::transparent},
+        {"xscale", act::kXScale, 200, {30, 10}, Qt::red},
+        {"rotation", act::kRotation, 90, {10, 10}, Qt::transparent},
+        {"alpha", act::kAlpha, 50, {10, 10}, QColor(255, 0, 0, 128)},
+        {"visible", act::kVisible, 0, {10, 10}, Qt::transparent},
+    };
+    for (const Case& c : cases) {
+        SwfBuilder b(100, 100, 12);
+        b.Place(1, SquareSprite(b, Qt::red), {}, std::nullopt, 0, "box");
+        b.Place(2, SquareSprite(b, Qt::blue), QTransform::fromTranslate(0, 60), std::nullopt, 0,
+                "other");
+        ActionWriter w;
+        w.Push("box").Push(c.Property).Push(c.Value).Op(act::kSetProperty);
+        b.Actions(w.Op(act::kStop));
+        b.ShowFrame();
+        b.Move(1, QTransform::fromTranslate(0, 30));
+        b.Move(2, QTransform::fromTranslate(40, 60));
+        b.ShowFrame();
+        const auto m = Read(b.Finish());
+        Scene scene(m);
+        EXPECT_TRUE(Near(Draw(m, scene).pixelColor(c.Probe), c.Expected)) << c.Name;
+        scene.GotoFrame(1);
+        const QImage moved = Draw(m, scene);
+        EXPECT_TRUE(Near(moved.pixelColor(c.Probe), c.Expected)) << c.Name << " after the move";
+        EXPECT_TRUE(Near(moved.pixelColor(50, 70), Qt::blue)) << c.Name;
+    }
+    // Read back through the path forms a script uses.
+    SwfBuilder b(100, 100, 12);
+    b.Place(1, SquareSprite(b, Qt::red), QTransform::fromTranslate(15, 5), std::nullopt, 0, "box");
+    ActionWriter w;
+    w.Push("box").Push(act::kXScale).Push(50).Op(act::kSetProperty);
+    w.Push("x").Push("box").Push(act::kX).Op(act::kGetProperty).Op(act::kSetVariable);
+    w.Push("box").Op(act::kGetVariable).Push("_y").Push(25).Op(act::kSetMember);
+    b.Actions(w);
+    b.ShowFrame();
+    Scene scene(Read(b.Finish()));
+    for (const auto& [path, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"x", "15"},
+                                                          {"box._y", "25"},
+                                                          {"box._xscale", "50"},
+                                                          {"box._currentframe", "1"},
+                                                          {"box._totalframes", "1"}}) {
+        EXPECT_EQ(scene.VariableText(path).value_or("(none)"), expected) << path;
+    }
+    EXPECT_NEAR(std::stod(scene.VariableText("box._width").value_or("0")), 10, 0.1);
+}
+
+// tellTarget sends the frame actions to a sprite, and a clip's methods do the same; a function
+// called from the main timeline moves it with gotoAndStop, whose target frame's actions run.
+TEST(MovieScript, TellTargetAndFunctionsMoveTimelines) {
+    SwfBuilder b(100, 100, 12);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    SwfBuilder ball(100, 100, 12);
+    for (int f = 0; f < 3; ++f) {
+        if (f) ball.Remove(1);
+        ball.Place(1, Square(b, colours[f]));
+        ball.ShowFrame();
+    }
+    b.Place(1, b.DefineSprite(ball), {}, std::nullopt, 0, "ball");
+    b.Place(2, b.DefineSprite(ball), QTransform::fromTranslate(50, 0), std::nullopt, 0, "pad");
+    ActionWriter go; // function go(frame) { gotoAndStop(frame); return frame * 2; }
+    go.PushRegister(1)
+        .GotoFrame2(false)
+        .PushRegister(1)
+        .Push(2)
+        .Op(act::kMultiply)
+        .Op(act::kReturn);
+    ActionWriter sum; // function sum(a, b) { return a + b; }
+    sum.Push("a").Op(act::kGetVariable).Push("b").Op(act::kGetVariable).Op(act::kAdd2);
+    sum.Op(act::kReturn);
+    ActionWriter main;
+    main.DefineFunction2("go", {{"frame", 1}}, 2, 0, go);
+    main.DefineFunction("sum", {"a", "b"}, sum);
+    main.SetTarget("ball").Op(act::kStop).GotoFrame(2).SetTarget("");
+    main.Push(2).Push(1).Push("pad").Op(act::kGetVariable).Push("gotoAndStop");
+    main.Op(act::kCallMethod).Op(act::kPop);
+    main.Push("twice").Push(3).Push(1).Push("go").Op(act::kCallFunction).Op(act::kSetVariable);
+    main.Push("total").Push(3).Push(2).Push(2).Push("sum").Op(act::kCallFunction);
+    main.Op(act::kSetVariable);
+    b.Actions(main);
+    b.ShowFrame();
+    b.ShowFrame();
+    ActionWriter third;
+    third.Push("entered").Push("yes").Op(act::kSetVariable).Op(act::kStop);
+    b.Actions(third);
+    b.ShowFrame();
+    b.ShowFrame();
+    const auto m = Read(b.Finish());
+    Scene scene(m);
+    scene.Tick(); // the sprites stay where they were told
+
+    const act::Clip& root = scene.Root();
+    EXPECT_EQ(root.State.Frame, 2);
+    EXPECT_FALSE(root.State.Playing);
+    EXPECT_EQ(scene.VariableText("entered").value_or(""), "yes");
+    EXPECT_EQ(scene.VariableText("twice").value_or(""), "6");
+    EXPECT_EQ(scene.VariableText("total").value_or(""), "5");
+    const QImage image = Draw(m, scene);
+    EXPECT_TRUE(Near(image.pixelColor(10, 10), Qt::blue));  // ball on its third frame
+    EXPECT_TRUE(Near(image.pixelColor(60, 10), Qt::green)); // pad on its second
+    EXPECT_EQ(scene.VariableText("ball._currentframe").value_or(""), "3");
+}
+
+// Loops without end, strings and stacks that grow without end, and endless recursion stop
+// the frame's actions at their bound, and are reported, also by --movie-info.
+TEST(MovieScript, RunawayScriptsAreBoundedAndReported) {
+    ActionWriter loop;
+    loop.Mark("top").Jump("top");
+    ActionWriter doubling;
+    doubling.Push("s").Push("x").Op(act::kSetVariable).Mark("top");
+    doubling.Push("s").Push("s").Op(act::kGetVariable).Push("s").Op(act::kGetVariable);
+    doubling.Op(act::kAdd2).Op(act::kSetVariable).Jump("top");
+    ActionWriter pushing;
+    pushing.Mark("top").Push(1).Jump("top");
+    ActionWriter self;
+    self.Push(0).Push("f").Op(act::kCallFunction);
+    ActionWriter recursion;
+    recursion.DefineFunction("f", {}, self).Push(0).Push("f").Op(act::kCallFunction);
+    const std::vector<std::pair<ActionWriter, std::string>> cases = {
+        {loop, "steps"},
+        {doubling, "string length"},
+        {pushing, "stack depth"},
+        {recursion, "nested calls"},
+    };
+    for (const auto& [script, why] : cases) {
+        SwfBuilder b(100, 100, 12);
+        b.Actions(script);
+        b.Actions(ActionWriter().Push("after").Push(1).Op(act::kSetVariable));
+        b.ShowFrame();
+        b.Actions(ActionWriter().Push("later").Push(1).Op(act::kSetVariable));
+        b.ShowFrame();
+        const QByteArray file = b.Finish();
+        Scene scene(Read(file));
+        EXPECT_TRUE(Reported(scene, why)) << why;
+        EXPECT_FALSE(scene.VariableText("after")) << why; // the rest of that frame stopped
+        scene.Tick();
+        EXPECT_TRUE(scene.VariableText("later")) << why; // the next frame runs again
+        const std::string info =
+            movie::MovieInfoText("m.swf", {file.constData(), size_t(file.size())});
+        EXPECT_NE(info.find("script: a script"), std::string::npos) << info;
+    }
+}
+
+TEST(MovieScript, GetUrlIsReportedNotOpenedAndUnsupportedActionsAreNamed) {
+    SwfBuilder b(100, 100, 12);
+    ActionWriter w;
+    w.GetURL("http://example.com/a", "_blank");
+    w.Push("http://example.com/b").Push("_self").Raw(act::kGetURL2, QByteArray(1, '\0'));
+    w.Push(1).Push(2).Push(3).Op(act::kCloneSprite); // skipped, its arguments taken
+    w.Push("done").Push(true).Op(act::kSetVariable);
+    b.Actions(w);
+    b.ShowFrame();
+    const QByteArray file = b.Finish();
+    Scene scene(Read(file));
+    EXPECT_TRUE(Reported(scene, "getURL ignored: http://example.com/a"));
+    EXPECT_TRUE(Reported(scene, "getURL ignored: http://example.com/b"));
+    EXPECT_EQ(scene.VariableText("done").value_or(""), "true");
+    const std::string info = movie::MovieInfoText("m.swf", {file.constData(), size_t(file.size())});
+    for (const char* expected : {"CloneSprite x 1", "getURL ignored: http://example.com/a"})
+        EXPECT_NE(info.find(expected), std::string::npos) << expected << "\n" << info;
+}
+
+// Byte code that branches into the middle of a record, past its end, or declares a function
+// longer than the code ends the program there instead of running wild.
+TEST(MovieScript, DamagedBranchesEndTheProgram) {
+    const std::vector<QByteArray> codes = {
+        QByteArray("\x99\x02\x00\xfd\xff", 5),                      // jump back into its own record
+        QByteArray("\x99\x02\x00\x00\x40", 5),                      // jump far past the end
+        QByteArray("\x9b\x07\x00\x66\x00\x00\x00\xff\xff\x17", 10), // body longer than the code
+        QByteArray("\x96\x03\x00\x0a\x00\x00", 6),                  // a push of an unknown type
+    };
+    for (const QByteArray& code : codes) {
+        SwfBuilder b(100, 100, 12);
+        b.RawTag(12, code + ActionWriter().Push("after").Push(1).Op(act::kSetVariable).Bytes());
+        b.ShowFrame();
+        Scene scene(Read(b.Finish()));
+        EXPECT_TRUE(scene.Reports().empty());
+    }
+}
