@@ -6,6 +6,7 @@
 #include "content/PngRect.h"
 #include "content/Tbuffik.h"
 #include "ui/Errors.h"
+#include "ui/PictureLimit.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -78,6 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(loader.Bitmap.Width() == gif->Width && loader.Bitmap.Height() == gif->Height);
         Check(!loader.Gif.Rendered(gif->TotalMs() / 2).isNull());
     }
-    if (loader.Png.Kind() == TPictureKind::Png) CutPng(loader.Png);
+    // A piece may be refused as too large (a strip wider than a picture may be): that is the
+    // photo games' own message, not a finding.
+    try {
+        if (loader.Png.Kind() == TPictureKind::Png) CutPng(loader.Png);
+    } catch (const PictureTooLarge&) {
+    }
     return 0;
 }
