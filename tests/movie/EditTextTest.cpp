@@ -5,8 +5,8 @@
 #include "MovieFixture.h"
 
 using movie::EditText;
-using movie::EditTextSpec;
 using movie::SwfBuilder;
+using movie::TextFieldSetup;
 
 namespace {
 const QColor kRed(220, 30, 30), kBlue(30, 40, 220);
@@ -29,12 +29,12 @@ Ink InkOf(const QImage& image, std::function<bool(QColor)> counts = nullptr) {
     return ink;
 }
 
-// One field on a 200 x 100 stage, in the given device font unless the spec names a font.
-QImage FieldFrame(EditTextSpec spec, const std::string& deviceFont = "_sans",
+// One field on a 200 x 100 stage, in the given device font unless the field names a font.
+QImage FieldFrame(TextFieldSetup field, const std::string& deviceFont = "_sans",
                   const movie::MovieRenderer::TextSource& source = nullptr) {
     SwfBuilder b(200, 100, 12);
-    if (!spec.font) spec.font = b.DefineDeviceFont(deviceFont);
-    b.Place(1, b.DefineEditText(spec));
+    if (!field.font) field.font = b.DefineDeviceFont(deviceFont);
+    b.Place(1, b.DefineEditText(field));
     b.ShowFrame();
     const QByteArray file = b.Finish();
     const auto m = movie::ReadMovie(std::string_view(file.constData(), size_t(file.size())));
@@ -49,8 +49,8 @@ QImage FieldFrame(EditTextSpec spec, const std::string& deviceFont = "_sans",
     return out;
 }
 
-EditTextSpec Field(QRectF box, std::string text, double heightPx = 20) {
-    EditTextSpec f;
+TextFieldSetup Field(QRectF box, std::string text, double heightPx = 20) {
+    TextFieldSetup f;
     f.box = box;
     f.text = std::move(text);
     f.heightPx = heightPx;
@@ -72,7 +72,7 @@ TEST(MovieEditText, EmbeddedFontDrawsWhereStaticTextWould) {
     QFont big(font);
     big.setPixelSize(1024);
     const double ascentPx = movie::Twips(QFontMetricsF(big).ascent()) / 20480.0 * 40;
-    EditTextSpec f = Field(QRectF(8, 60 - 2 - ascentPx, 150, 60), "Hoi", 40);
+    TextFieldSetup f = Field(QRectF(8, 60 - 2 - ascentPx, 150, 60), "Hoi", 40);
     f.useOutlines = true;
     SwfBuilder c(200, 100, 12);
     f.font = c.DefineFont(font, "xHoiI");
@@ -127,13 +127,13 @@ TEST(MovieEditText, HtmlSetsColourSizeAlignmentAndBreaks) {
         {"<u>__</u>", [](const QImage& f) { EXPECT_GT(InkOf(f).Count, 0); }},
     };
     for (const Case& c : cases) {
-        EditTextSpec f = Field(QRectF(0, 0, 200, 100), c.html);
+        TextFieldSetup f = Field(QRectF(0, 0, 200, 100), c.html);
         f.html = f.multiline = true;
         SCOPED_TRACE(c.html);
         c.check(FieldFrame(f));
     }
     // Bold draws heavier strokes than regular.
-    EditTextSpec plain = Field(QRectF(0, 0, 200, 100), "<b>IIII</b>");
+    TextFieldSetup plain = Field(QRectF(0, 0, 200, 100), "<b>IIII</b>");
     plain.html = true;
     const int bold = InkOf(FieldFrame(plain)).Count;
     plain.text = "IIII";
@@ -143,7 +143,7 @@ TEST(MovieEditText, HtmlSetsColourSizeAlignmentAndBreaks) {
 TEST(MovieEditText, WordWrapBreaksAtTheBoxAndLinesStayInside) {
     const QRectF box(10, 10, 100, 80);
     // A word longer than the line is broken inside; the others move down whole.
-    EditTextSpec f = Field(box, "wordwordwordword word");
+    TextFieldSetup f = Field(box, "wordwordwordword word");
     f.multiline = f.wordWrap = true;
     const Ink wrapped = InkOf(FieldFrame(f));
     EXPECT_TRUE(box.contains(wrapped.Box)) << wrapped.Box.x() << "," << wrapped.Box.width();
@@ -161,7 +161,7 @@ TEST(MovieEditText, WordWrapBreaksAtTheBoxAndLinesStayInside) {
 }
 
 TEST(MovieEditText, BorderBackgroundAutoSizeAndPassword) {
-    EditTextSpec f = Field(QRectF(20, 20, 100, 40), "");
+    TextFieldSetup f = Field(QRectF(20, 20, 100, 40), "");
     f.border = true;
     const QImage framed = FieldFrame(f);
     EXPECT_TRUE(Near(framed.pixelColor(60, 40), Qt::white));
@@ -187,9 +187,9 @@ TEST(MovieEditText, BorderBackgroundAutoSizeAndPassword) {
     EXPECT_LT(leftwards.Box.left(), 50);
     EXPECT_NEAR(leftwards.Box.right(), 110, 1);
 
-    EditTextSpec secret = Field(QRectF(0, 0, 200, 100), "abc");
+    TextFieldSetup secret = Field(QRectF(0, 0, 200, 100), "abc");
     secret.password = true;
-    EditTextSpec stars = Field(QRectF(0, 0, 200, 100), "***");
+    TextFieldSetup stars = Field(QRectF(0, 0, 200, 100), "***");
     EXPECT_EQ(FieldFrame(secret), FieldFrame(stars));
 }
 
@@ -202,12 +202,12 @@ TEST(MovieEditText, DeviceFontsDrawInsideTheBoxAndTheVariableGivesTheText) {
         EXPECT_TRUE(box.contains(ink.Box));
     }
     // A field without a font of its own draws in the default one.
-    EditTextSpec noFont = Field(box, "Hello");
+    TextFieldSetup noFont = Field(box, "Hello");
     noFont.font = 0xFFFF;
     EXPECT_GT(InkOf(FieldFrame(noFont)).Count, 30);
 
     // The variable's value replaces the initial text; without a value the initial text shows.
-    EditTextSpec f = Field(box, "");
+    TextFieldSetup f = Field(box, "");
     f.variable = "score";
     std::string asked;
     const auto value = [&](const std::string& var) -> std::optional<std::string> {
@@ -223,23 +223,23 @@ TEST(MovieEditText, DeviceFontsDrawInsideTheBoxAndTheVariableGivesTheText) {
 TEST(MovieEditText, HostileFieldsDrawNothingHarmful) {
     struct Case {
         const char* name;
-        EditTextSpec spec;
+        TextFieldSetup field;
     };
     auto html = [](std::string text) {
-        EditTextSpec f = Field(QRectF(10, 10, 100, 50), std::move(text));
+        TextFieldSetup f = Field(QRectF(10, 10, 100, 50), std::move(text));
         f.html = f.multiline = f.wordWrap = true;
         return f;
     };
-    EditTextSpec inverted = Field(QRectF(110, 60, -100, -50), "text");
-    EditTextSpec margins = Field(QRectF(10, 10, 100, 50), "many words in a narrow box");
+    TextFieldSetup inverted = Field(QRectF(110, 60, -100, -50), "text");
+    TextFieldSetup margins = Field(QRectF(10, 10, 100, 50), "many words in a narrow box");
     margins.wordWrap = margins.multiline = true;
     margins.leftMarginPx = 3000;
     margins.indentPx = 3000;
-    EditTextSpec leading = Field(QRectF(10, 10, 100, 50), "a\nb\nc\nd");
+    TextFieldSetup leading = Field(QRectF(10, 10, 100, 50), "a\nb\nc\nd");
     leading.multiline = true;
     leading.leadingPx = -1600;
     // Text far outside its box is cut off.
-    EditTextSpec huge = Field(QRectF(10, 10, 100, 50), "W", 3000);
+    TextFieldSetup huge = Field(QRectF(10, 10, 100, 50), "W", 3000);
     std::string deep;
     for (int i = 0; i < 2000; ++i)
         deep += "<b><i><font color='#00ff00'>";
@@ -260,7 +260,7 @@ TEST(MovieEditText, HostileFieldsDrawNothingHarmful) {
     EXPECT_EQ(InkOf(FieldFrame(inverted)).Count, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Ink ink = InkOf(FieldFrame(c.spec));
+        const Ink ink = InkOf(FieldFrame(c.field));
         if (ink.Count > 0) {
             EXPECT_TRUE(QRect(9, 9, 103, 53).contains(ink.Box));
         }
@@ -271,7 +271,7 @@ TEST(MovieEditText, FieldsAndFontDetailsAreRead) {
     SwfBuilder b(200, 100, 12);
     const uint16_t font = b.DefineFont(QFont("DejaVu Sans"), "ab");
     const uint16_t device = b.DefineDeviceFont("Courier New", true, false);
-    EditTextSpec f = Field(QRectF(1, 2, 30, 40), "<b>hi</b>", 15);
+    TextFieldSetup f = Field(QRectF(1, 2, 30, 40), "<b>hi</b>", 15);
     f.font = font;
     f.variable = "_root.name";
     f.html = f.wordWrap = f.border = f.useOutlines = true;

@@ -20,9 +20,9 @@
 
 namespace {
 
-using movie::EditTextSpec;
 using movie::ShapeWriter;
 using movie::SwfBuilder;
+using movie::TextFieldSetup;
 
 const QColor kRed(220, 30, 30), kBlue(30, 40, 220), kGreen(20, 180, 60), kInk(29, 78, 117);
 
@@ -85,7 +85,7 @@ void Fields(SwfBuilder& b, bool embedded) {
     const QString letters = QString::fromUtf8("AaBbcdeěfhijklmNnoprsštuvyzž .,1234567890");
     const uint16_t font =
         embedded ? b.DefineFont(QFont("DejaVu Sans"), letters) : b.DefineDeviceFont("_sans");
-    EditTextSpec plain;
+    TextFieldSetup plain;
     plain.box = QRectF(10, 10, 280, 60);
     plain.font = font;
     plain.heightPx = 18;
@@ -94,14 +94,14 @@ void Fields(SwfBuilder& b, bool embedded) {
     plain.useOutlines = embedded;
     plain.wordWrap = plain.multiline = true;
     b.Place(1, b.DefineEditText(plain));
-    EditTextSpec html = plain;
+    TextFieldSetup html = plain;
     html.box = QRectF(10, 80, 280, 70);
     html.html = true;
     html.border = true;
     html.text = "<p align='center'><font color='#dc1e1e' size='24'>Nadpis</font></p>"
                 "<p align='right'>vpravo 123</p>";
     b.Place(2, b.DefineEditText(html));
-    EditTextSpec sized = plain;
+    TextFieldSetup sized = plain;
     sized.box = QRectF(10, 160, 20, 20);
     sized.wordWrap = sized.multiline = false;
     sized.autoSize = sized.border = true;

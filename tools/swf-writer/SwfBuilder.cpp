@@ -697,7 +697,7 @@ uint16_t SwfBuilder::DefineDeviceFont(const std::string& name, bool bold, bool i
     return id;
 }
 
-uint16_t SwfBuilder::DefineEditText(const EditTextSpec& field) {
+uint16_t SwfBuilder::DefineEditText(const TextFieldSetup& field) {
     const uint16_t id = NextId();
     QByteArray body;
     U16(body, id);

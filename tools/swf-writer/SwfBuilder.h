@@ -80,7 +80,7 @@ using ButtonActions = std::pair<uint16_t, std::vector<Action>>;
 
 // A text field (DefineEditText). Sizes are pixels; without a font the field draws in the
 // player's default device font.
-struct EditTextSpec {
+struct TextFieldSetup {
     QRectF box;
     std::optional<uint16_t> font = std::nullopt; // DefineFont or DefineDeviceFont
     double heightPx = 12;
@@ -117,7 +117,7 @@ class SwfBuilder {
                         QPointF baseline);
     // DefineFont2 without glyphs: a device font by its name ("_sans", "Arial", ...).
     uint16_t DefineDeviceFont(const std::string& name, bool bold = false, bool italic = false);
-    uint16_t DefineEditText(const EditTextSpec& field);
+    uint16_t DefineEditText(const TextFieldSetup& field);
     // DefineButton2, or DefineButton (no colours; the first action list runs on release).
     uint16_t DefineButton(const std::vector<ButtonPart>& parts,
                           const std::vector<ButtonActions>& actions, bool version2 = true);
