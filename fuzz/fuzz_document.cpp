@@ -72,13 +72,23 @@ void CheckResolver(std::string_view bytes) {
     }
 }
 
+// Message boxes (the page-count warning) are recorded, not printed.
+HeadlessHost& QuietHost() {
+    static HeadlessHost quiet;
+    return quiet;
+}
+
+// What one input recorded is let go before the next: memory kept across inputs makes libFuzzer
+// run a whole leak scan after every input, which took most of the target's time.
+void ForgetMessages() {
+    std::vector<std::string>().swap(QuietHost().Messages);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Message boxes (the page-count warning) are recorded, not printed.
-    static HeadlessHost quiet;
-    quiet.EchoMessages = false;
-    SetWindowHost(&quiet);
+    QuietHost().EchoMessages = false;
+    SetWindowHost(&QuietHost());
     return 0;
 }
 
@@ -106,5 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     CheckResolver(bytes);
+    ForgetMessages();
     return 0;
 }
