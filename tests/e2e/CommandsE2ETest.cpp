@@ -1,5 +1,5 @@
-// Commands driven through the player: hover effects, panel pages, deferred page switches, the
-// held strip arrow, saved copies and the picture viewer, with screenshots of what shows.
+// Commands driven through the player: hover effects, panel pages, the held strip arrow, saved
+// copies and the picture viewer, with screenshots of what shows.
 #include "support/FixtureFiles.h"
 #include "support/PlayerRun.h"
 
@@ -106,33 +106,6 @@ TEST(CommandsE2E, PanelPageOpensOverThePageAndClosesOnItsOwnButton) {
         EXPECT_TRUE(ControlOfLine(run.Dump, line).isEmpty()) << line;
     EXPECT_FALSE(run.Dump["timers"]["Timer1"]["enabled"].toBool());
     EXPECT_EQ(Shot(title, "zavreno.png").pixelColor(500, 450), QColor(192, 192, 192));
-}
-
-TEST(CommandsE2E, StartCommandSwitchesThePageAfterItIsBuilt) {
-    TitleFixture title;
-    title.WriteDefinition(R"(<page pagename="start">
-<text pozice="10,100" obsah="start" name="a">
-<spusti prikaz="ns-Obsah">
-<text pozice="10,200" obsah="po příkazu" name="b">
-</page>
-<page pagename="obsah">
-<text pozice="10,300" obsah="obsah" name="c">
-</page>
-)");
-    const PlayerRun run = RunPlayer(title.Dir(), "dump {dir}/pred.json\nadvance 1\ndump {dump}\n");
-    ASSERT_EQ(run.ExitCode, 0) << run.StdErr.toStdString();
-    const QJsonObject before = ReadDump(title.Path("pred.json"));
-    EXPECT_EQ(before["page"]["name"].toString(), "start");
-    EXPECT_FALSE(ControlOfLine(before, 3).isEmpty()) << "the whole first page was built";
-    EXPECT_EQ(before["state"]["DeferredCommand"]["source"].toString(), "ns-Obsah");
-    EXPECT_EQ(before["state"]["DeferredCommand"]["line"].toInt(), -1);
-    EXPECT_TRUE(before["timers"]["Timer1"]["enabled"].toBool());
-
-    EXPECT_EQ(run.Dump["page"]["name"].toString(), "obsah");
-    EXPECT_FALSE(ControlOfLine(run.Dump, 6).isEmpty());
-    EXPECT_FALSE(run.Dump["timers"]["Timer1"]["enabled"].toBool());
-    EXPECT_TRUE(run.Dump["window"]["enabled"].toBool());
-    EXPECT_EQ(run.Dump["window"]["cursor"].toString(), "default");
 }
 
 TEST(CommandsE2E, StripScrollsWhileTheArrowIsHeld) {

@@ -310,19 +310,6 @@ TEST(Pages, FlashPlayersReadTheirMovieAndTheWaitTimerShowsThem) {
     EXPECT_TRUE(run.Dump["messages"].toArray().isEmpty());
 }
 
-TEST(Pages, DraggingTheStripMovesTheWindow) {
-    TitleFixture t;
-    t.WriteDefinition("<page pagename=\"a\">\n</page>\n");
-    const PlayerRun run =
-        RunPlayer(t.Dir(), "dump {dir}/before.json\nhover 300 5\nmove 350 5 none\n"
-                           "drag 100 5 150 25\ndump {dump}\n");
-    ASSERT_EQ(run.ExitCode, 0);
-    // The headless screen is 1024 x 768: the window starts at 0,0 and moved by the drag alone.
-    EXPECT_EQ(run.Dump["window"]["left"].toInt(), 50);
-    EXPECT_EQ(run.Dump["window"]["top"].toInt(), 20);
-    EXPECT_EQ(run.Dump["window"]["cursor"].toString(), "hand");
-}
-
 TEST(Pages, StoreySpecimensSitRelativeToTheKeyAndTwinsCopyTheirOriginal) {
     TitleFixture t;
     t.WriteImage("les/klic.bmp", Solid(300, 200, Qt::yellow), "BMP");

@@ -6,9 +6,9 @@
 #include "document/ValueSyntax.h"
 #include "exercises/PlacementSupport.h"
 #include "exercises/animation/ReturnAnimation.h"
+#include "exercises/floodplain/FloodplainProbes.h"
 #include "shell/TForm1.h"
 
-#include <array>
 #include <vector>
 
 namespace {
@@ -16,8 +16,6 @@ namespace {
 // Marks: a line this far above the bottom edge of the picture.
 constexpr int kSpecimenMarkRise = 6;
 constexpr int kItemMarkRise = 3;
-// The probes lie this far above, below, left and right of a specimen's centre.
-constexpr int kProbeReach = 5;
 
 constexpr const char* kSpecimenTag = "<zastupcepatra";
 constexpr const char* kItemTag = "<zastupcepresun";
@@ -35,24 +33,15 @@ void HideThumbnail(std::int32_t specimen) {
     SetVisible(PictureOfLine(FirstWithSecondName(id.substr(1))), false);
 }
 
-// Right when a key colour at one of the four probes around the centre equals the key colour at
-// one of the reference points (complete pairs of spravne).
+// The floodplain verdict of a specimen on the key, with the reference points of its spravne.
 bool ProbesMatch(const TImage& specimen, const TImage* key, const NumberList& references) {
-    const Wide cx = Wide{specimen.Left} + specimen.Width / 2;
-    const Wide cy = Wide{specimen.Top} + specimen.Height / 2;
-    const auto at = [&](int dx, int dy) { return QPoint(Clamp32(cx + dx), Clamp32(cy + dy)); };
-    const std::array<QPoint, 4> probes = {at(0, -kProbeReach), at(0, kProbeReach),
-                                          at(-kProbeReach, 0), at(kProbeReach, 0)};
-    const int pairs = std::min(references.count, NumberList::kMaxValues) / 2;
-    for (const QPoint& probe : probes) {
-        const TColor seen = ColourAt(key, probe.x(), probe.y());
-        for (int k = 0; k < pairs; ++k) {
-            const TColor wanted =
-                ColourAt(key, references.values[2 * k], references.values[2 * k + 1]);
-            if (SameColour(seen, wanted)) return true;
-        }
-    }
-    return false;
+    std::vector<TColor> atProbes, atReferences;
+    for (const QPoint& p :
+         floodplain::Probes({specimen.Left, specimen.Top}, specimen.Width, specimen.Height))
+        atProbes.push_back(ColourAt(key, p.x(), p.y()));
+    for (const QPoint& p : floodplain::ReferencePoints(references))
+        atReferences.push_back(ColourAt(key, p.x(), p.y()));
+    return floodplain::ProbesMatch(atProbes, atReferences);
 }
 
 const TImage* FloodplainKey() {

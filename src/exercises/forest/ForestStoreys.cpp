@@ -5,6 +5,7 @@
 #include "document/Taplikace.h"
 #include "document/TitleNumbers.h"
 #include "exercises/animation/ReturnAnimation.h"
+#include "exercises/forest/StoreyVerdict.h"
 #include "exercises/views/CloseUpViews.h"
 #include "shell/TForm1.h"
 #include "ui/TImage.h"
@@ -21,8 +22,6 @@ constexpr int kMarkPenWidth = 4;
 constexpr int kFramePenWidth = 2;
 // The frame of the two-view marks leaves the left 10 pixels of the specimen out.
 constexpr int kFrameLeft = 10;
-// The two-view probe lies this far below the specimen's top-left corner.
-constexpr int kTwoViewProbeDown = 12;
 // The magnifier icon goes into the right margin the page builder left on every specimen.
 constexpr const char* kMagnifierIcon = "buffer:bitm/ikonkaurc.gif";
 constexpr int kIconFromRight = 17;
@@ -78,26 +77,22 @@ TColor KeyColour(const TImage* key, QPoint at) {
     return FromQRgb(pixels.pixel(at));
 }
 
-// Both points in the same storey. A point outside the key lies in no storey, so two such points
-// do not match either.
-bool SameStorey(const TImage* key, QPoint probe, QPoint reference) {
-    const TColor placed = KeyColour(key, probe);
-    return placed != kInvalidColor && placed == KeyColour(key, reference);
+forest::KeyColours ColoursOn(const TImage* key, QPoint probe, QPoint reference) {
+    return {KeyColour(key, probe), KeyColour(key, reference)};
 }
 
 QPoint OneViewProbe(const Specimen& s) {
     const TImage& p = *s.picture;
-    return {Clamp32(Wide{p.Left} - s.origin->x()), Clamp32(Wide{p.Top} - s.origin->y() + p.Height)};
+    return forest::OneViewProbe({p.Left, p.Top}, p.Height, *s.origin);
 }
 
 QPoint TwoViewProbe(const Specimen& s) {
     const TImage& p = *s.picture;
-    return {Clamp32(Wide{p.Left} - s.origin->x()),
-            Clamp32(Wide{p.Top} - s.origin->y() + kTwoViewProbeDown)};
+    return forest::TwoViewProbe({p.Left, p.Top}, *s.origin);
 }
 
 bool OneViewRight(const Specimen& s) {
-    return SameStorey(s.key, OneViewProbe(s), s.reference);
+    return forest::SameStorey(ColoursOn(s.key, OneViewProbe(s), s.reference));
 }
 
 // The keys of the two views, by their second names.
@@ -111,17 +106,15 @@ ViewKeys FindViewKeys() {
             PictureOfLine(FirstWithSecondName("spravnevrstva2"))};
 }
 
-// The two-view verdict: probed on the key of the view the specimen was dropped in, and right
-// only in its own view. No verdict when that key is missing; a stored layer that names no view
-// is wrong.
+// The two-view verdict, probed on the key of the view the specimen was dropped in.
 std::optional<bool> TwoViewRight(const Specimen& s, const ViewKeys& keys) {
     const LineState& state = *StateOf(s.line);
     const std::int32_t layer = state.Get(LineState::Layer);
     const std::int32_t kind = state.Get(LineState::State);
-    if (layer < 0 || layer > 2) return false;
-    const TImage* key = layer == 2 ? keys.view2 : keys.view1;
-    if (!key) return std::nullopt;
-    return layer == kind && SameStorey(key, TwoViewProbe(s), s.reference);
+    const TImage* key = forest::JudgingView(layer) == 2 ? keys.view2 : keys.view1;
+    std::optional<forest::KeyColours> colours;
+    if (key) colours = ColoursOn(key, TwoViewProbe(s), s.reference);
+    return forest::TwoViewVerdict(layer, kind, colours);
 }
 
 // The palette thumbnail of a specimen: the picture whose second name is the specimen's id
@@ -348,7 +341,7 @@ void ForestStoreys::ShowStoreysSolution2(TForm1& form) {
         TImage& p = *s.picture;
         p.Enabled = true;
         // The two-view probe lands on the reference point.
-        if (!*right) moves.push_back(MoveTo(s, QPoint(0, kTwoViewProbeDown)));
+        if (!*right) moves.push_back(MoveTo(s, QPoint(0, forest::kTwoViewProbeDown)));
         LineState& state = *StateOf(s.line);
         state.Set(LineState::Layer, state.Get(LineState::State));
         p.Visible = true;

@@ -7,6 +7,7 @@
 #include "document/TitleNumbers.h"
 #include "document/ValueSyntax.h"
 #include "exercises/PlacementSupport.h"
+#include "exercises/grid/GridScore.h"
 #include "exercises/grid/SearchLog.h"
 #include "shell/TForm1.h"
 #include "ui/Errors.h"
@@ -24,16 +25,9 @@ constexpr int kBorderPen = 4;
 constexpr int kCardInsetX = 4;
 constexpr int kCardInsetY = 3;
 
-// The relation lists, weakest first: a pair in several lists takes the colour of the last.
+// The relation lists, weakest first, and the colours of no relation and of each list.
 constexpr const char* kRelationNames[] = {"vztahyzelene", "vztahyzlute", "vztahyhnede"};
 constexpr TColor kRelationColours[] = {clWhite, 0x31C290, 0x17D4F7, 0x5C82C1};
-
-// The dash between the classes of a relation token: the en dash of code page 1250.
-constexpr char kEnDash = '\x96';
-
-std::string Token(std::int32_t a, std::int32_t b) {
-    return "[" + std::to_string(a) + kEnDash + std::to_string(b) + "]";
-}
 
 std::int32_t SlotState(std::int32_t line) {
     const LineState* s = StateOf(line);
@@ -165,43 +159,31 @@ void RelationGrid::DropMiddleCourse(std::int32_t line) {
 
 void RelationGrid::ScoreRelations() {
     const GridLines& grid = Lines();
+    grid::SlotClasses classes{};
+    for (int n = 1; n <= kSlots; ++n)
+        classes[n - 1] = SlotState(grid.Slots[n]);
+    const grid::Score score = grid::ScoreGrid(classes, grid.Relations);
+
     TImage* hatching = PictureOfLine(grid.Hatching);
     TCanvas* canvas = hatching ? &hatching->Canvas() : nullptr;
-
-    auto relation = [&](int n, int m) {
-        const std::int32_t a = SlotState(grid.Slots[n]), b = SlotState(grid.Slots[m]);
-        const std::string t1 = Token(a, b), t2 = Token(b, a);
-        for (int k = 2; k >= 0; --k) {
-            const std::string& list = grid.Relations[k];
-            if (list.find(t1) != std::string::npos || list.find(t2) != std::string::npos)
-                return k + 1;
-        }
-        return 0;
-    };
-
-    int count = 0;
     for (int r = 1; r <= kSide; ++r) {
         for (int c = 1; c < kSide; ++c) {
-            const int n = (r - 1) * kSide + c;
-            const int state = relation(n, n + 1);
             const int x = kCellWidth * c, top = kCellHeight * (r - 1) + 1,
                       bottom = kCellHeight * r - 1;
-            PaintBorder(canvas, {x - 1, top}, {x - 1, bottom}, {x, top}, {x, bottom}, state);
-            if (state != 0) ++count;
+            PaintBorder(canvas, {x - 1, top}, {x - 1, bottom}, {x, top}, {x, bottom},
+                        score.Across[r - 1][c - 1]);
         }
     }
     for (int c = 1; c <= kSide; ++c) {
         for (int r = 1; r < kSide; ++r) {
-            const int n = (r - 1) * kSide + c;
-            const int state = relation(n, n + kSide);
             const int y = kCellHeight * r, left = kCellWidth * (c - 1) + 1,
                       right = kCellWidth * c - 1;
-            PaintBorder(canvas, {left, y}, {right, y}, {left, y}, {right, y}, state);
-            if (state != 0) ++count;
+            PaintBorder(canvas, {left, y}, {right, y}, {left, y}, {right, y},
+                        score.Down[c - 1][r - 1]);
         }
     }
-    GridScore = count;
-    SetCaption(grid.Score, std::to_string(count));
+    GridScore = score.Count;
+    SetCaption(grid.Score, std::to_string(score.Count));
 }
 
 void RelationGrid::ShowRelationsSolution() {

@@ -3,6 +3,7 @@
 // neighbours scored by their relations, a stored solution, and a search that tries random
 // layouts one per tick of the search timer and logs every new best one to "maxbodu.txt".
 #include "exercises/Exercise.h"
+#include "exercises/grid/GridScore.h"
 
 #include <array>
 #include <cstdint>
@@ -10,8 +11,8 @@
 
 class RelationGrid : public Exercise {
   public:
-    static constexpr int kSide = 5;
-    static constexpr int kSlots = kSide * kSide;
+    static constexpr int kSide = grid::kSide;
+    static constexpr int kSlots = grid::kSlots;
     // The search log in the title folder.
     static constexpr const char* kLogName = "maxbodu.txt";
 
@@ -42,7 +43,7 @@ class RelationGrid : public Exercise {
         std::array<std::int32_t, kSlots + 1> Cards{}; // zd1..zd25; entry 0 unused
         std::int32_t Hatching = -1;                   // "sraf"
         std::int32_t Score = -1;                      // "skore"
-        std::array<std::string, 3> Relations;         // green, yellow, brown
+        grid::RelationLists Relations;                // green, yellow, brown
     };
     const GridLines& Lines();
     // The class of a card (its stredni), which must be an integer.

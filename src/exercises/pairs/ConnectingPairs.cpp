@@ -3,6 +3,7 @@
 #include "content/QuotedName.h"
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
+#include "exercises/pairs/ConnectionVerdict.h"
 #include "page/FindObject.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
@@ -263,19 +264,15 @@ void ConnectingPairs::Release(TForm1& form, int x, int y) {
     if (surface) SetPointerState(*surface, to > 0, "", false);
     TImage* canvas = Canvas(form);
     if (!canvas) return;
-    const bool correct = to > 0 && std::ranges::find(ConnectItems[to - 1].Links, from) !=
-                                       ConnectItems[to - 1].Links.end();
-    if (correct) DrawOverlay(form, *canvas, from, to);
+    if (IsRightConnection(ConnectItems, from, to)) DrawOverlay(form, *canvas, from, to);
     if (surface) ShowCanvas(*surface, *canvas);
 }
 
 void ConnectingPairs::ShowAllConnections(TForm1& form) {
     TImage* canvas = Canvas(form);
     if (!canvas) return;
-    for (std::size_t k = 1; k <= ConnectItems.size(); ++k) {
-        for (std::int32_t from : ConnectItems[k - 1].Links)
-            DrawOverlay(form, *canvas, from, static_cast<std::int32_t>(k));
-    }
+    for (const auto& [from, to] : RightConnections(ConnectItems))
+        DrawOverlay(form, *canvas, from, to);
     surfaceShowsCanvas_ = false;
     // Shown at once, unless a drag is under way (its next move shows it): a solution that waits
     // for the learner to press the picture looks like a command that did nothing.

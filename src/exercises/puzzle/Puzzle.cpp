@@ -16,23 +16,11 @@
 
 #include <QJsonArray>
 #include <array>
-#include <cmath>
 
 namespace {
 
-// A piece's tag keeps its home cell and, once it has been released, its current cell.
-constexpr int kTagCellFactor = 10000;
-int HomeOf(const TImage& piece) {
-    return piece.Tag % kTagCellFactor;
-}
-int CellOf(const TImage& piece) {
-    return piece.Tag / kTagCellFactor;
-}
-
 constexpr int kStartedGrey = 221;
 constexpr int kClockIntervalMs = 900;
-// Farther than any cell can be: the search for the nearest free cell starts from it.
-constexpr double kNoDistance = 1000000.0;
 
 // The lines of the two elements; each line must hold its tag followed by a space.
 constexpr std::string_view kPuzzlePattern = "<puzzle ";
@@ -236,29 +224,16 @@ void Puzzle::ReleasePiece(TForm1& form, TImage& piece) {
     const int cellCount = static_cast<int>(PuzzleCells.size()) - 1;
     if (cellCount < 1) return;
     const Wide cx = Wide{piece.Left} + piece.Width / 2, cy = Wide{piece.Top} + piece.Height / 2;
-    double best = kNoDistance;
-    int target = 0;
-    for (int k = 1; k <= cellCount; ++k) {
-        const PuzzleCell& c = PuzzleCells[k];
-        if (c.Occupied) continue;
-        const Wide dx = Wide{c.Left} + c.Width / 2 - cx, dy = Wide{c.Top} + c.Height / 2 - cy;
-        // On equal distances the lower cell wins. The squares are summed as doubles: the
-        // differences of positions anywhere in 32 bits square past 64 bits.
-        const double distance = std::sqrt(double(dx) * double(dx) + double(dy) * double(dy));
-        if (distance < best) {
-            best = distance;
-            target = k;
-        }
-    }
+    const int target = puzzle::NearestFreeCell(PuzzleCells, cx, cy);
     if (target == 0) return;
 
     piece.Left = PuzzleCells[target].Left;
     piece.Top = PuzzleCells[target].Top;
-    const int home = HomeOf(piece);
-    const int from = CellOf(piece);
+    const int home = puzzle::HomeOfTag(piece.Tag);
+    const int from = puzzle::CellOfTag(piece.Tag);
     if (from >= 1 && from <= cellCount) PuzzleCells[from].Occupied = 0;
     PuzzleCells[target].Occupied = 1;
-    piece.Tag = home + kTagCellFactor * target;
+    piece.Tag = puzzle::PieceTag(home, target);
     // Any number of pieces may wait in an entry stack.
     if (target > PieceCount) PuzzleCells[target].Occupied = 0;
 
@@ -267,7 +242,7 @@ void Puzzle::ReleasePiece(TForm1& form, TImage& piece) {
     for (int k = 1; k <= PieceCount; ++k) {
         TImage* p = page.Image(PuzzleCells[k].Piece);
         if (!p) continue;
-        if (CellOf(*p) == HomeOf(*p)) {
+        if (puzzle::IsHome(p->Tag)) {
             p->Enabled = false; // locked on its own cell
         } else {
             ++misplaced;

@@ -5,22 +5,12 @@
 // uncovering game shares.
 #include "exercises/Exercise.h"
 #include "exercises/puzzle/PhotoList.h"
+#include "exercises/puzzle/PieceRules.h"
 
 #include <vector>
 
 class TForm1;
 class TImage;
-
-// One cell of the running puzzle: a grid cell (1 to N) or an entry slot (N + 1 to N + R).
-struct PuzzleCell {
-    int Left = 0; // window client coordinates
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    int Occupied = 0; // a piece lies on this grid cell; entry slots are never occupied
-    int Picked = 0;   // while dealing: this cell's piece has been cut
-    int Piece = -1;   // index in Images of the piece whose home this cell is
-};
 
 class Puzzle : public Exercise {
   public:

@@ -4,6 +4,7 @@
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
 #include "document/ValueSyntax.h"
+#include "exercises/quiz/GameResult.h"
 #include "page/TextLayout.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
@@ -160,7 +161,7 @@ void TeamQuiz::NextQuestion(Tbuffik& loader, int startTurn) {
         SetNamedVisible(Numbered("volbaa", i), true);
     }
 
-    const bool teamA = TurnNumber % 2 == 1;
+    const bool teamA = quiz::TeamOfTurn(TurnNumber) == 0;
     SetNamedVisible("teamA", teamA);
     SetNamedVisible("teamB", !teamA);
     SetNamedVisible("aktivnipole1", false);
@@ -190,7 +191,7 @@ void TeamQuiz::ChooseAnswer(Tbuffik& loader, std::string_view choice) {
             wrong->Font.SetColor(kWrongColour);
         }
     } else {
-        const int team = TurnNumber % 2 == 1 ? 0 : 1;
+        const int team = quiz::TeamOfTurn(TurnNumber);
         ++TeamScore[team];
         ShowTreeStage(loader, team, TeamScore[team]);
     }
@@ -198,13 +199,7 @@ void TeamQuiz::ChooseAnswer(Tbuffik& loader, std::string_view choice) {
     SetNamedVisible("aktivnipole2", true);
     SetNamedVisible("konecna", true);
 
-    if (TurnNumber % 2 == 1) return;
-    std::string result;
-    if (TeamScore[0] == kWinningScore) result = "VYHRÁL TÝM A!";
-    if (TeamScore[1] == kWinningScore) result = "VYHRÁL TÝM B!";
-    if (TeamScore[0] == kWinningScore && TeamScore[1] == kWinningScore)
-        result = "SOUTĚŽ SKONČILA NEROZHODNĚ!";
-    if (TurnNumber >= QuestionCount && result.empty()) result = "DATABÁZE OTÁZEK VYČERPÁNA!";
+    const std::string result = quiz::GameResult(TeamScore, TurnNumber, QuestionCount);
     if (!result.empty()) ShowResult(Utf8ToCp1250(result));
 }
 

@@ -26,8 +26,6 @@ class TeamQuiz : public Exercise {
     // Judges the chosen option (its number as text) of the current turn.
     void ChooseAnswer(Tbuffik& loader, std::string_view choice);
 
-    static constexpr int kWinningScore = 5;
-
     std::vector<std::string> QuestionList;
     int OptionsPerQuestion = 3;
     int QuestionCount = 0;

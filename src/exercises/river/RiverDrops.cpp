@@ -5,20 +5,17 @@
 #include "document/Taplikace.h"
 #include "document/TitleNumbers.h"
 #include "exercises/PlacementSupport.h"
+#include "exercises/river/DropRules.h"
 #include "shell/TForm1.h"
 
 #include <QJsonArray>
 
 namespace {
 
-// The three columns of the upper course: fixed areas of the page; "obr2" holds the finished
-// picture of all three with its corner at the corner of column a.
-constexpr int kColumnTop = 139;
-constexpr int kColumnLeftA = 165;
-constexpr int kColumnLeftB = 395;
-constexpr int kColumnLeftC = 625;
-constexpr int kColumnWidth = 230;
-constexpr int kColumnHeight = 266;
+// "obr2" holds the finished picture of the three columns of the upper course with its corner at
+// the corner of column a.
+using river::kColumnLeftA;
+using river::kColumnTop;
 
 // The patch of background stamped over a solved spring target, and where it lands relative to
 // the target's corner.
@@ -32,12 +29,6 @@ constexpr int kPangeaLabels = 8;
 constexpr int kPangea2Labels = 2;
 
 constexpr const char* kSpringName2 = "pramen";
-
-int ColumnLeft(const std::string& column) {
-    if (column == "b") return kColumnLeftB;
-    if (column == "c") return kColumnLeftC;
-    return kColumnLeftA;
-}
 
 const TImage* AnswerPicture(const char* name) {
     return PictureOfLine(FirstNamed(name));
@@ -107,8 +98,7 @@ void RiverDrops::DropUpperCourse(std::int32_t line) {
     TImage* picture = PictureOfLine(line);
     LineState* state = StateOf(line);
     if (!picture || state->Get(LineState::State) != 0) return;
-    const int left = ColumnLeft(Attr(line, "spravne"));
-    if (!InsideArea(CentreOf(*picture), left, kColumnTop, kColumnWidth, kColumnHeight)) return;
+    if (!river::InUpperColumn(CentreOf(*picture), Attr(line, "spravne"))) return;
 
     picture->Visible = false;
     const NumberList at = Numbers(line, "misto");
@@ -140,8 +130,7 @@ void RiverDrops::EvaluateSpring(std::int32_t line, std::int32_t target) {
         TImage* picture = PictureOfLine(n);
         if (!picture) continue;
         // Every picture is probed with the offsets of the wanted one.
-        const QPoint probe(Clamp32(Wide{picture->Left} + w / 2),
-                           Clamp32(Wide{picture->Top} + h / 2));
+        const QPoint probe = river::SpringProbe({picture->Left, picture->Top}, w, h);
         if (!InsideArea(probe, x, y, w, h)) continue;
         if (n != wanted) {
             const NumberList home = Numbers(n, "pozice");
@@ -181,8 +170,8 @@ void RiverDrops::EvaluatePangea(const std::string& label) {
     const TImage* map = AnswerPicture("resenigif");
     if (!picture || !map) return;
     // The middle of the label's right edge points at the continent.
-    const QPoint probe(Clamp32(Wide{picture->Left} + picture->Width),
-                       Clamp32(Wide{picture->Top} + picture->Height / 2));
+    const QPoint probe =
+        river::LabelProbe({picture->Left, picture->Top}, picture->Width, picture->Height);
     const NumberList point = Numbers(l, "spravne");
     if (!SameColour(ColourAt(map, probe.x(), probe.y()),
                     ColourAt(map, point.values[0], point.values[1])))

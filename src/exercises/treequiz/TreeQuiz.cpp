@@ -3,6 +3,7 @@
 #include "commands/PageObjects.h"
 #include "content/Tbuffik.h"
 #include "document/TitleNumbers.h"
+#include "exercises/treequiz/NameVerdict.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/Random.h"
@@ -12,19 +13,9 @@
 
 namespace {
 
-// A drop area under a photograph, in window client coordinates.
-struct QuizTarget {
-    int Left, Top, Width, Height;
-    // Strictly inside: a point on the edge is outside.
-    bool Contains(Wide x, Wide y) const {
-        return Left < x && x < Left + Width && Top < y && y < Top + Height;
-    }
-};
-constexpr std::array<QuizTarget, kTreesPerQuiz> kQuizTargets = {{
-    {17, 145, 261, 432},
-    {284, 145, 261, 432},
-    {551, 145, 261, 432},
-}};
+using treequiz::kQuizTargets;
+using treequiz::QuizTarget;
+
 // Photographs are centred in slots of this width.
 constexpr std::array<int, kTreesPerQuiz> kSlotLeft = {20, 288, 554};
 constexpr int kSlotWidth = 256;
@@ -169,11 +160,7 @@ void TreeQuiz::EvaluateTreeQuiz() {
         label->OnMouseDown.Clear();
         label->OnMouseMove.Clear();
         label->OnClick.Clear();
-        bool correct = false;
-        for (int i = 0; i < kTreesPerQuiz; ++i) {
-            if (kQuizTargets[i].Contains(cx, cy) && AnswerTree[p - 1] == SlotTree[i])
-                correct = true;
-        }
+        const bool correct = treequiz::NameIsRight(cx, cy, AnswerTree[p - 1], SlotTree);
         ++QuizAsked;
         if (correct) ++QuizCorrect;
         Mark(*label, correct);

@@ -22,8 +22,6 @@ constexpr int kNumberPoints = 24;
 constexpr TColor kRightAnswer = RGBColor(54, 179, 54);
 constexpr TColor kWrongAnswer = RGBColor(255, 0, 0);
 constexpr const char* kSolvedHint = "Klikněte pro více informací!";
-// The answer that is right: its line's name1.
-constexpr std::string_view kRightChoice = "volba0";
 // The old variant hides the answer texts volba1 to volba12.
 constexpr int kOldAnswerTexts = 12;
 
@@ -200,11 +198,8 @@ void Uncovering::StartUncovering(TForm1& form, std::string_view gridText) {
 }
 
 void Uncovering::PressCover(TForm1& form, TImage& cover, int x, int y) {
-    for (int k = 1; k <= TileCount(); ++k) {
+    if (const int k = uncovering::CoveredTileAt(TileTable, x, y); k > 0) {
         UncoverTile& t = TileTable[k];
-        if (t.Uncovered || x < t.Left || x >= t.Left + t.Width || y < t.Top ||
-            y >= t.Top + t.Height)
-            continue;
         t.Uncovered = 1;
         Uncover(cover, t);
         ++UncoveredCount;
@@ -212,7 +207,6 @@ void Uncovering::PressCover(TForm1& form, TImage& cover, int x, int y) {
             counter->SetCaption(std::to_string(UncoveredCount));
             counter->Visible = true;
         }
-        break;
     }
     if (UncoveredCount >= TileCount()) ShowReferencePicture(form, Photos(form).Current());
 }
@@ -232,7 +226,7 @@ void Uncovering::JudgeGuess(TForm1& form, std::int32_t line) {
     Taplikace& doc = *form.Aplikace;
     TLabel* answer = TextOfLine(line);
     if (!answer) return;
-    if (doc.GetAttr(line, "name1") != kRightChoice) {
+    if (!uncovering::IsRightGuess(doc.GetAttr(line, "name1"))) {
         // Struck through in red; the other answers can still be tried.
         TFontStyles style = answer->Font.Style();
         style.StrikeOut = true;

@@ -3,20 +3,12 @@
 // numbered tiles; presses uncover tiles one by one, and the user guesses what the photograph
 // shows by clicking one of the answer texts.
 #include "exercises/Exercise.h"
+#include "exercises/uncovering/TileRules.h"
 
 #include <vector>
 
 class TForm1;
 class TImage;
-
-// A tile of the cover, in the cover's own coordinates.
-struct UncoverTile {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    int Uncovered = 0;
-};
 
 class Uncovering : public Exercise {
   public:

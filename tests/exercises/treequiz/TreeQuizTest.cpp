@@ -2,8 +2,8 @@
 // the solution and the statistics.
 #include "exercises/treequiz/TreeQuiz.h"
 
+#include "TreeQuizTitle.h"
 #include "commands/PlayerFixture.h"
-#include "quiz/TreeQuizTitle.h"
 
 #include <algorithm>
 #include <set>

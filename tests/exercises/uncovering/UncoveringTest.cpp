@@ -1,6 +1,6 @@
 // The uncovering game: the cover and its numbered tiles, uncovering, revealing, judging the
 // answers, and the old variant.
-#include "GameFixture.h"
+#include "../GameFixture.h"
 #include "page/FindObject.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The tree quiz played through the driver: names dragged under the photographs with the mouse,
 // then judged by a click on the evaluation label.
-#include "quiz/TreeQuizTitle.h"
+#include "TreeQuizTitle.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The upper course, the spring and the continents: answers painted into the background.
-#include "ExerciseFixture.h"
+#include "../ExerciseFixture.h"
 
 namespace {
 

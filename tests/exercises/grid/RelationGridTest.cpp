@@ -1,6 +1,6 @@
 // The relation grid: drops into slots, scoring with the border colours, the stored solution and
 // the arrangement search with its log.
-#include "ExerciseFixture.h"
+#include "../ExerciseFixture.h"
 #include "exercises/grid/SearchLog.h"
 #include "ui/Random.h"
 

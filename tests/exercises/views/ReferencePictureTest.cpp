@@ -1,7 +1,7 @@
 // The reference picture of a photograph, described on its river section's page.
 #include "exercises/views/ReferencePicture.h"
 
-#include "GameFixture.h"
+#include "../GameFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The forest storey exercise driven through the player: specimens dragged (and handed over from
 // the palette), evaluated, marked (screenshot pixels), solved and slid home by the return
 // animation over its 250 ticks.
-#include "exercises/ForestPictures.h"
+#include "ForestPictures.h"
 
 #include <QImage>
 #include <QJsonArray>

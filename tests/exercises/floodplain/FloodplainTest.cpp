@@ -1,5 +1,5 @@
 // The floodplain: specimens judged by a colour key with four probes, and items in answer slots.
-#include "ExerciseFixture.h"
+#include "../ExerciseFixture.h"
 #include "exercises/animation/ReturnAnimation.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // "maxd" and the press hand-over from a palette specimen to its draggable copy.
 #include "exercises/views/CloseUpViews.h"
 
-#include "ForestFixture.h"
+#include "../forest/ForestFixture.h"
 
 namespace {
 

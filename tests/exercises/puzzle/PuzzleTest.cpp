@@ -1,6 +1,6 @@
 // The puzzle: the plate and its photograph, dealing, the release rules, locking, solving and
 // the clock.
-#include "GameFixture.h"
+#include "../GameFixture.h"
 #include "page/FindObject.h"
 
 namespace {
