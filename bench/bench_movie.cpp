@@ -1,10 +1,16 @@
 // Plays the demo's film (640 x 360, 25 frames a second) through the Flash host as the window
 // would: every frame drawn once into the player's cached picture and painted over a page. Prints
 // the cost of one frame beside the frame time; the cost must stay under a quarter of it.
+// Then the film on a page as the window shows it, at 1:1 and fitted to a 3840 x 2160 screen:
+// the kept frame brought up to date after each tick (TForm::RenderChanges) and the changed area
+// copied to a picture of the window's format, in CPU time per frame.
 // The film comes from the demo title laid out in the build folder, or from the path given.
 #include "movie/MovieReader.h"
+#include "support/HeadlessBench.h"
+#include "support/Processes.h"
 #include "ui/Clock.h"
 #include "ui/TFlashPlayer.h"
+#include "ui/TForm.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,8 +20,47 @@
 #include <cstdio>
 #include <vector>
 
+namespace {
+
+struct PageCost {
+    double cpuMsPerFrame = 0;
+    double changedShare = 0; // of the film's area, in frame pixels
+};
+
+// The film on a 1024 x 768 page at a window scale, frames played in turn.
+PageCost FilmOnPage(const std::string& path, double scale, int frames) {
+    TForm form;
+    form.SetBounds(0, 0, 1024, 768);
+    TFlashPlayer player;
+    player.SetMovie(path);
+    player.SetBounds(192, 80, 640, 360);
+    player.SetParent(&form);
+    player.Play();
+    QImage frame;
+    QImage window(form.FrameSize(scale), QImage::Format_ARGB32_Premultiplied);
+    (void)form.RenderChanges(frame, scale);
+    double changed = 0;
+    const Cost cost = Measure(frames, [&](int) {
+        Clock::Instance().Advance(40);
+        const QRegion region = form.RenderChanges(frame, scale);
+        QPainter p(&window);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : region) {
+            const QRect target = QRectF(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale)
+                                     .toAlignedRect()
+                                     .intersected(window.rect());
+            p.drawImage(target, frame, target);
+            changed += double(target.width()) * target.height();
+        }
+    });
+    player.SetParent(nullptr);
+    return {cost.cpuMs, changed / frames / (640.0 * 360 * scale * scale)};
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    HeadlessBench bench(argc, argv);
     const std::string path =
         argc > 1 ? argv[1] : std::string(SIBRENA_BINARY_DIR) + "/media/film.swf";
     const auto bytes = movie::ReadMovieFile(path);
@@ -74,5 +119,16 @@ int main(int argc, char** argv) {
         "mean cost / frame time: %.1f %% (95th percentile %.1f %%; must stay under 25 %%)\n",
         100 * mean / frameMs, 100 * p95 / frameMs);
     std::printf("hidden player, frame asked per tick: %.2f us\n", hiddenUs);
+
+    // The 3840 x 2160 fit of the 1024 x 768 page.
+    const double fit4k = std::min(3840.0 / 1024, 2160.0 / 768);
+    for (const double scale : {1.0, fit4k}) {
+        const PageCost page = FilmOnPage(path, scale, 300);
+        const double share = 100 * page.cpuMsPerFrame / frameMs;
+        std::printf("film on a page at scale %.4g: %.2f ms of CPU per frame = %.1f %% of a core at "
+                    "%.3g fps; %.0f %% of the film's area copied per frame  (target < 25 %%: %s)\n",
+                    scale, page.cpuMsPerFrame, share, film->FrameRate, 100 * page.changedShare,
+                    bench::Verdict(share < 25));
+    }
     return 0;
 }
