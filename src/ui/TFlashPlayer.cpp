@@ -41,8 +41,10 @@ constexpr int64_t kMaxSoundSteps = 4096;
 // Sounds of frames entered longer ago than this (a player shown again, asked after a while) are
 // listed but not played: they would all sound at once.
 constexpr int64_t kMaxLateSoundTicks = 8;
-// A device that has taken no sound for this long no longer paces its movies.
-constexpr int64_t kMaxSoundStallMs = 500;
+// A device that has taken no sound for this long no longer paces its movies. PulseAudio's output
+// takes a first block and then nothing for most of a second as it starts: a shorter bound lets the
+// frames run ahead of their stream from the first second on.
+constexpr int64_t kMaxSoundStallMs = 2000;
 
 TFlashPlayer::TFlashPlayer() = default;
 

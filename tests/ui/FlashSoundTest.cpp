@@ -148,7 +148,7 @@ TEST(FlashSound, PlaysThroughTheDeviceSilentWhenHiddenOrStoppedAndPacedByItsStre
     // The frame follows the sound taken, not the clock; a device that takes nothing for long
     // no longer holds the movie back.
     EXPECT_EQ(player->CurrentFrame(), 2);
-    Clock::Instance().Advance(400);
+    Clock::Instance().Advance(1900);
     EXPECT_EQ(player->CurrentFrame(), 2);
     Clock::Instance().Advance(200);
     EXPECT_EQ(player->CurrentFrame(), 7);
