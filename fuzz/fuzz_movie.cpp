@@ -1,13 +1,14 @@
 // Arbitrary bytes as a Flash movie: the reader (all three kinds of file, every tag it knows),
 // the playhead and the renderer drawing a few frames, with the pointer over its buttons; a movie
 // with scripts also plays a few ticks of its scene, its buttons' scripts run, and is drawn as the
-// scene has it; its sounds are mixed. Crashes, hangs, sanitizer reports and broken invariants are
-// findings; a movie that reads as nothing is not.
+// scene has it; its sounds are mixed, as the playhead or the scene starts them. Crashes, hangs,
+// sanitizer reports and broken invariants are findings; a movie that reads as nothing is not.
 #include "movie/MovieReader.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Playhead.h"
 #include "movie/actions/Scene.h"
 #include "movie/sound/MovieMixer.h"
+#include "movie/sound/TimelineSounds.h"
 
 #include <QImage>
 #include <QPainter>
@@ -74,6 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             mixer.Start(tag);
     static int32_t block[2 * 512];
     mixer.MixInto(block, 512);
+    // The timelines' sounds as the player follows them: the main playhead, its sprites resting.
+    movie::TimelineSounds sounds(*m, &mixer, limits);
+    for (const int frame : {0, 1, last / 2, last, 0})
+        sounds.PassPlayhead(r.ListAt(frame), frame, frame != last, frame == last ? 9 : 0);
+    mixer.MixInto(block, 512);
     if (m->Scripted && !m->NeedsScript) {
         movie::actions::ScriptLimits few;
         // Small bounds: a runaway script reaches them fast, and every input stays quick.
@@ -83,8 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         few.Clips = 256;
         movie::actions::Scene scene(m, limits, few);
         r.SetScene(&scene);
+        scene.Entered = [&sounds](const movie::actions::Clip& c) {
+            if (c.Line) sounds.Enter(c.Id, c.Character, *c.Line, c.State.Frame);
+        };
         for (int tick = 0; tick < 4; ++tick) {
             scene.Tick();
+            sounds.PassScene(scene.Root());
             Check(scene.Root().State.Frame >= 0 &&
                   scene.Root().State.Frame < std::max(1, m->FrameCount()));
             r.DrawInto(p, QRectF(0, 0, 64, 48), 0, 0);
@@ -96,6 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         scene.SetVariableText("_root.a.b:c", "1");
         (void)scene.VariableText("/a/b:c");
         scene.GotoFrame(last);
+        sounds.PassScene(scene.Root());
+        mixer.MixInto(block, 512);
         r.DrawInto(p, QRectF(0, 0, 64, 48), 0, 0);
     }
     return 0;

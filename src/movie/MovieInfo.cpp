@@ -24,20 +24,18 @@ const char* CompressionName(char c) {
 }
 
 // One line of the sound list: what the sound is, how long, and whether it is played. `decoded`
-// is what decoding it gave, for a format that is decoded; nothing for a sound never played.
+// is what decoding it gave, for a format that is decoded.
 std::string SoundLine(const std::string& what, const SoundFormat& format, uint64_t samples,
-                      std::optional<const Pcm16*> decoded) {
+                      const Pcm16* decoded) {
     const SoundFormatRow& row = FindSoundFormat(format.Code);
     std::string out = "  " + what + ": " + DescribeFormat(format) + ", " + std::to_string(samples) +
                       " samples" + Format(" (%.2f s)", static_cast<double>(samples) / format.Rate);
     if (!row.Decode)
         out += std::string("; ") + row.Name + ": " + row.Skipped;
-    else if (!decoded)
-        out += "; not played (in a sprite)";
-    else if (!*decoded || (*decoded)->Frames() == 0)
+    else if (!decoded || decoded->Frames() == 0)
         out += "; could not be decoded";
-    else if (!(*decoded)->Problem.empty())
-        out += "; " + (*decoded)->Problem;
+    else if (!decoded->Problem.empty())
+        out += "; " + decoded->Problem;
     return out + "\n";
 }
 
@@ -55,17 +53,17 @@ std::string SoundList(const Movie& m) {
     for (const auto& [id, s] : sounds)
         out +=
             SoundLine("sound " + std::to_string(id), s->Format, s->SampleCount, mixer.Decoded(id));
-    auto stream = [&out](const std::string& where, const Timeline& t,
-                         std::optional<const Pcm16*> decoded) {
+    auto stream = [&out, &mixer](const std::string& where, const Timeline& t) {
         if (!t.Stream) return;
         const auto blocks = std::count_if(t.Frames.begin(), t.Frames.end(),
                                           [](const Frame& f) { return !f.StreamBlock.empty(); });
-        out += SoundLine("stream of " + where, t.Stream->Format,
-                         static_cast<uint64_t>(blocks) * t.Stream->SamplesPerBlock, decoded);
+        out +=
+            SoundLine("stream of " + where, t.Stream->Format,
+                      static_cast<uint64_t>(blocks) * t.Stream->SamplesPerBlock, &mixer.Stream(t));
     };
-    stream("the main timeline", m.Main, &mixer.Stream());
+    stream("the main timeline", m.Main);
     for (const auto& [id, t] : sprites)
-        stream("sprite " + std::to_string(id), *t, std::nullopt);
+        stream("sprite " + std::to_string(id), *t);
     return out.empty() ? out : "sounds:\n" + out;
 }
 

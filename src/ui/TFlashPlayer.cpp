@@ -6,6 +6,7 @@
 #include "movie/actions/Scene.h"
 #include "movie/sound/MovieMixer.h"
 #include "movie/sound/SoundFormats.h"
+#include "movie/sound/TimelineSounds.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
 #include "ui/PictureLimit.h"
@@ -40,8 +41,10 @@ constexpr int64_t kMaxSoundSteps = 4096;
 // Sounds of frames entered longer ago than this (a player shown again, asked after a while) are
 // listed but not played: they would all sound at once.
 constexpr int64_t kMaxLateSoundTicks = 8;
-// A device that has taken no sound for this long no longer paces its movies.
-constexpr int64_t kMaxSoundStallMs = 500;
+// A device that has taken no sound for this long no longer paces its movies. PulseAudio's output
+// takes a first block and then nothing for most of a second as it starts: a shorter bound lets the
+// frames run ahead of their stream from the first second on.
+constexpr int64_t kMaxSoundStallMs = 2000;
 
 TFlashPlayer::TFlashPlayer() = default;
 
@@ -56,9 +59,10 @@ void TFlashPlayer::SetMovieLocator(MovieLocator locator) {
 void TFlashPlayer::SetMovie(const std::string& path) {
     movie_ = path;
     if (mixer_) SoundOutput::Instance().Remove(mixer_.get());
+    sounds_.reset();
     mixer_.reset();
     started_.clear();
-    soundFrame_ = -1;
+    soundOn_ = false;
     renderer_.reset();
     scene_.reset();
     data_.reset();
@@ -67,10 +71,16 @@ void TFlashPlayer::SetMovie(const std::string& path) {
     const auto bytes = file ? movie::ReadMovieFile(*file, limits) : std::nullopt;
     if (bytes) data_ = movie::ReadMovie(*bytes, limits);
     if (data_) renderer_ = std::make_unique<movie::MovieRenderer>(data_, limits);
-    if (data_ && data_->Main.HasSounds && SoundOutput::Instance().HasDevice()) {
-        mixer_ = std::make_unique<movie::MovieMixer>(data_, limits);
-        mixer_->BeforeMix = [this] { SyncSound(); };
-        SoundOutput::Instance().Add(mixer_.get());
+    if (data_ && movie::HasSounds(*data_)) {
+        if (SoundOutput::Instance().HasDevice()) {
+            mixer_ = std::make_unique<movie::MovieMixer>(data_, limits);
+            mixer_->BeforeMix = [this] { SyncSound(); };
+            SoundOutput::Instance().Add(mixer_.get());
+        }
+        sounds_ = std::make_unique<movie::TimelineSounds>(*data_, mixer_.get(), limits);
+        sounds_->Started = [this](uint16_t sprite, uint16_t character, int frame, int format) {
+            ListSound(sprite, character, frame, format);
+        };
     }
     paced_ = mixer_ && data_->Main.Stream;
     pacedMs_ = 0;
@@ -84,6 +94,11 @@ void TFlashPlayer::SetMovie(const std::string& path) {
         scene_->Clock = [start = startMs_] { return Clock::Instance().NowMs() - start; };
         scene_->Random = [](int range) { return RandomInt(range); };
         scene_->SetPlaying(false);
+        // Frames a jump enters start their sounds, also when the clip moves on in the same tick.
+        scene_->Entered = [this](const movie::actions::Clip& clip) {
+            if (sounds_ && soundOn_ && clip.Line)
+                sounds_->Enter(clip.Id, clip.Character, *clip.Line, clip.State.Frame, !soundLate_);
+        };
         sceneTicks_ = 0;
         renderer_->SetScene(scene_.get());
         // Text fields show the movie's variables as its scripts set them.
@@ -96,8 +111,12 @@ void TFlashPlayer::SetMovie(const std::string& path) {
 void TFlashPlayer::CatchUp() const {
     const int64_t ticks = TicksSince(startMs_);
     sceneTicks_ = std::max(sceneTicks_, ticks - kMaxCatchUpTicks);
-    for (; sceneTicks_ < ticks; ++sceneTicks_)
+    for (; sceneTicks_ < ticks; ++sceneTicks_) {
+        soundLate_ = ticks - sceneTicks_ > kMaxLateSoundTicks;
         scene_->Tick();
+        PassSounds(0, true, 0, !soundLate_);
+    }
+    soundLate_ = false;
 }
 
 int TFlashPlayer::FrameCount() const {
@@ -117,13 +136,13 @@ void TFlashPlayer::Restart(int frame, bool playing) {
     memoTicks_ = 0;
     memo_ = Now{frame_, playing_, 0};
     stoppedAtTick_ = 0;
-    if (playing_) {
-        // Playing on from the frame it rested on does not start its sounds again.
-        StreamFrom(frame_);
-        EnterSounds(frame_, frame_ != soundFrame_);
-    } else if (mixer_) {
-        mixer_->StopStream();
-    }
+    // Playing (by the title or a button) lets it sound; playing on from the frame it rested on
+    // does not start that frame's sounds again.
+    soundOn_ = soundOn_ || playing_;
+    if (playing_)
+        PassSounds(frame_, true, 0, true);
+    else if (sounds_)
+        sounds_->Silenced();
 }
 
 int64_t TFlashPlayer::NowMs() const {
@@ -143,27 +162,23 @@ int64_t TFlashPlayer::NowMs() const {
     return static_cast<int64_t>(pacedMs_);
 }
 
-void TFlashPlayer::ListSound(int character, int frame, int format) const {
+void TFlashPlayer::ListSound(int sprite, int character, int frame, int format) const {
     if (started_.size() < kMaxListedSounds)
-        started_.push_back({character, frame, movie::FindSoundFormat(format).Name});
+        started_.push_back({sprite, character, frame, movie::FindSoundFormat(format).Name});
 }
 
-void TFlashPlayer::EnterSounds(int frame, bool eventSounds, bool play) const {
-    if (!data_ || !data_->Main.HasSounds || frame < 0 || frame >= FrameCount()) return;
-    soundFrame_ = frame;
-    if (!eventSounds) return;
-    for (const movie::StartSoundTag& tag : data_->Main.Frames[static_cast<size_t>(frame)].Sounds) {
-        const movie::Character* c = data_->Find(tag.Character);
-        const movie::Sound* sound = c ? std::get_if<movie::Sound>(c) : nullptr;
-        if (sound && !tag.Info.SyncStop) ListSound(tag.Character, frame, sound->Format.Code);
-        if (mixer_ && play) mixer_->Start(tag);
-    }
+void TFlashPlayer::PassSounds(int frame, bool playing, int64_t rest, bool play) const {
+    // Only while the title lets the movie play; the scene's clips say where they are.
+    if (!sounds_ || !soundOn_) return;
+    if (scene_)
+        sounds_->PassScene(scene_->Root(), play);
+    else
+        sounds_->PassPlayhead(renderer_->ListAt(frame), frame, playing, rest, play);
 }
 
-void TFlashPlayer::StreamFrom(int frame) const {
-    if (!data_ || !data_->Main.Stream) return;
-    ListSound(0, frame, data_->Main.Stream->Format.Code);
-    if (mixer_) mixer_->StartStream(frame);
+void TFlashPlayer::Hush() const {
+    if (mixer_) mixer_->StopAll();
+    if (sounds_) sounds_->Silenced();
 }
 
 bool TFlashPlayer::Shown() const {
@@ -174,36 +189,38 @@ bool TFlashPlayer::Shown() const {
 
 void TFlashPlayer::SyncSound() {
     if (!Shown()) {
-        mixer_->StopAll();
+        Hush();
         soundHidden_ = true;
         return;
     }
     const Now now = StateNow();
-    // Shown again: the stream goes on from the frame the movie has come to.
-    if (std::exchange(soundHidden_, false) && now.Playing) mixer_->StartStream(now.Frame);
+    // Shown again: the streams go on from the frames the movie has come to.
+    if (std::exchange(soundHidden_, false)) PassSounds(now.Frame, now.Playing, now.RestTicks, true);
 }
 
-// Steps the playhead a tick at a time, so that every frame entered starts its sounds; a jump
-// or a loop back starts the stream again at the frame reached.
+// Steps the playhead a tick at a time, so that every frame entered starts its sounds (and
+// every frame a sprite enters while the main timeline rests); a jump or a loop back starts the
+// stream again at the frame reached.
 void TFlashPlayer::StepWithSounds(int64_t ticks) const {
-    movie::PlayState s{memo_.Frame, true};
+    movie::PlayState s{memo_.Frame, memo_.Playing};
     int64_t t = memoTicks_;
     if (ticks - t > kMaxSoundSteps) {
         const auto a = movie::Advance(data_->Main, s, ticks - t - kMaxSoundSteps);
+        if (s.Playing && !a.State.Playing) stoppedAtTick_ = t + a.TicksUsed;
         s = a.State;
-        t += a.TicksUsed;
+        t = ticks - kMaxSoundSteps;
     }
-    while (t < ticks && s.Playing) {
-        const int before = s.Frame;
-        s = movie::Advance(data_->Main, s, 1).State;
+    while (t < ticks) {
         ++t;
-        if (s.Playing && s.Frame != before + 1) StreamFrom(s.Frame);
-        EnterSounds(s.Frame, true, ticks - t < kMaxLateSoundTicks);
+        if (s.Playing) {
+            s = movie::Advance(data_->Main, s, 1).State;
+            if (!s.Playing) stoppedAtTick_ = t;
+        }
+        PassSounds(s.Frame, s.Playing, s.Playing ? 0 : t - stoppedAtTick_,
+                   ticks - t < kMaxLateSoundTicks);
     }
-    if (!s.Playing && mixer_) mixer_->StopStream();
     memo_.Frame = s.Frame;
     memo_.Playing = s.Playing;
-    stoppedAtTick_ = t;
 }
 
 TFlashPlayer::Now TFlashPlayer::StateNow() const {
@@ -214,7 +231,7 @@ TFlashPlayer::Now TFlashPlayer::StateNow() const {
     }
     const int64_t ticks = TicksSince(startMs_);
     if (!playing_) return Now{frame_, false, ticks};
-    if (ticks > memoTicks_ && memo_.Playing && data_->Main.HasSounds) {
+    if (ticks > memoTicks_ && sounds_) {
         StepWithSounds(ticks);
     } else if (ticks > memoTicks_ && memo_.Playing) {
         const auto a = movie::Advance(data_->Main, {memo_.Frame, true}, ticks - memoTicks_);
@@ -239,6 +256,7 @@ void TFlashPlayer::SetFrameNum(int frame) {
     if (scene_) {
         CatchUp();
         scene_->GotoFrame(frame);
+        PassSounds(0, true, 0, true);
         return;
     }
     Restart(frame, Playing());
@@ -248,6 +266,8 @@ void TFlashPlayer::Play() {
     if (scene_) {
         CatchUp();
         scene_->SetPlaying(true);
+        soundOn_ = true;
+        PassSounds(0, true, 0, true);
         return;
     }
     const Now now = StateNow();
@@ -256,15 +276,16 @@ void TFlashPlayer::Play() {
 }
 
 void TFlashPlayer::Stop() {
-    // Stopped by the title, a movie falls silent, also when it already rested.
-    if (mixer_) mixer_->StopAll();
+    // Stopped by the title, a movie falls silent, also when it already rested (its sprites go on
+    // silent).
     if (scene_) {
         CatchUp();
         scene_->SetPlaying(false);
-        return;
     }
     const Now now = StateNow();
-    if (!now.Playing) return;
+    soundOn_ = false;
+    Hush();
+    if (scene_ || !now.Playing) return;
     Restart(now.Frame, false);
 }
 
@@ -323,6 +344,8 @@ void TFlashPlayer::Fire(int depth, uint16_t event) {
             if (a.Conditions & event)
                 scripts.insert(scripts.end(), a.Scripts.begin(), a.Scripts.end());
         scene_->Run(scripts);
+        soundOn_ = soundOn_ || scene_->Root().State.Playing;
+        PassSounds(0, true, 0, true);
         drawnFrame_ = -1;
         return;
     }
@@ -404,6 +427,7 @@ void TFlashPlayer::Describe(QJsonObject& out) const {
     QJsonArray sounds;
     for (const StartedSound& started : started_) {
         QJsonObject o;
+        if (started.Sprite != 0) o["sprite"] = started.Sprite;
         if (started.Character == 0)
             o["stream"] = true;
         else

@@ -19,6 +19,7 @@ namespace movie {
 struct Movie;
 class MovieRenderer;
 class MovieMixer;
+class TimelineSounds;
 namespace actions {
 class Scene;
 }
@@ -59,7 +60,7 @@ class TFlashPlayer : public TWinControl {
     void MouseLeave() override;
     bool IsAnimating() const override;
     // Adds the movie, its frame and the sounds started so far ("sounds": character, frame,
-    // format; the stream with "stream": true).
+    // format; the stream with "stream": true; a sprite's with "sprite": its character).
     void Describe(QJsonObject& out) const override;
     const char* KindName() const override { return "flash"; }
 
@@ -97,28 +98,32 @@ class TFlashPlayer : public TWinControl {
     int hover_ = -1;                    // the button the pointer is over, by depth
     int pressed_ = -1;                  // the button pressed and not yet released
     bool pressedInside_ = false;
-    // Sound. The frames the playhead enters start their sounds; with a sound device present the
-    // movie has a mixer in the program's output. A player hidden or stopped by the title stops
-    // its sounds; a stop action in the movie stops its stream (event sounds play out).
-    // eventSounds: the frame's event sounds are started (listed); play: and also played (not
-    // for frames long past, which a player shown again after a while passes over).
-    void EnterSounds(int frame, bool eventSounds, bool play = true) const;
-    void StreamFrom(int frame) const;
+    // Sound. The frames the playheads enter (the main timeline's and its sprites') start their
+    // sounds; with a sound device present the movie has a mixer in the program's output. A
+    // player hidden or stopped by the title stops its sounds; a stop action in the movie stops
+    // its stream (event sounds play out).
+    // A pass of the sounds over the movie as it is at a tick (play: the frame's sounds are
+    // played, not only listed; frames long past, which a player shown again passes over, are not).
+    void PassSounds(int frame, bool playing, int64_t rest, bool play) const;
     void StepWithSounds(int64_t ticks) const;
-    void ListSound(int character, int frame, int format) const;
+    void ListSound(int sprite, int character, int frame, int format) const;
+    void Hush() const;
     void SyncSound();
     bool Shown() const;
     // The time the playhead follows: the clock, or while a movie with a stream plays on a device,
     // the sound mixed for it, so that frames wait for their sound.
     int64_t NowMs() const;
     std::unique_ptr<movie::MovieMixer> mixer_;
+    std::unique_ptr<movie::TimelineSounds> sounds_;
+    mutable bool soundLate_ = false; // the scene's tick is long past: its sounds are not played
+    bool soundOn_ = false;           // played by the title (not stopped by it since)
     struct StartedSound {
+        int Sprite = 0;    // the sprite whose timeline started it, 0 the main timeline
         int Character = 0; // 0 the stream
         int Frame = 0;
         const char* Format = "";
     };
     mutable std::vector<StartedSound> started_;
-    mutable int soundFrame_ = -1; // the frame whose sounds were started last
     bool soundHidden_ = false;
     bool paced_ = false;
     mutable double pacedMs_ = 0;

@@ -153,6 +153,11 @@ TEST(MovieSound, FormatsDecodeOrSayWhyNot) {
     b.DefineSound({3, 22050, true, 1}, movie::PcmBytes(Ramp(11025, 0, 1)));
     b.DefineSound({6, 11025, true, 1}, QByteArray(64, 'x'), 512);
     b.DefineSound({2, 11025, true, 1}, QByteArray(64, 'x'), 1152);
+    movie::SwfBuilder sprite(0, 0, 0);
+    sprite.StreamHead({3, 11025, true, 1}, 4);
+    sprite.StreamBlock(movie::PcmBytes({1, 2, 3, 4}));
+    sprite.ShowFrame();
+    const uint16_t clip = b.DefineSprite(sprite);
     b.StreamHead({1, 44100, true, 2}, 1470);
     b.StreamBlock(QByteArray(100, 'x'));
     b.ShowFrame();
@@ -172,6 +177,11 @@ TEST(MovieSound, FormatsDecodeOrSayWhyNot) {
         << info;
     EXPECT_NE(info.find("stream of the main timeline: ADPCM, 44100 Hz, stereo, 1470 samples "
                         "(0.03 s)\n"),
+              std::string::npos)
+        << info;
+    // A sprite's stream is decoded as the main timeline's is.
+    EXPECT_NE(info.find("stream of sprite " + std::to_string(clip) +
+                        ": PCM, 11025 Hz, mono, 16 bit, 4 samples (0.00 s)\n"),
               std::string::npos)
         << info;
 }

@@ -87,6 +87,7 @@ void Scene::SetFrame(Clip& clip, int frame) {
                              clip.ListFrame);
     }
     clip.State.Frame = frame;
+    if (Entered) Entered(clip);
     SyncChildren(clip);
 }
 

@@ -99,6 +99,10 @@ class Scene {
 
     // The program's clock (ms since the movie started) and random source (0 .. range - 1).
     std::function<int64_t()> Clock;
+    // Called whenever a clip comes to a frame (ticks, jumps, new clips), before the frame's
+    // actions run; frames a jump passes over are not entered. The first frame came before it
+    // could be set.
+    std::function<void(const Clip&)> Entered;
     std::function<int(int)> Random;
 
     const Movie& Data() const { return *movie_; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace movie {
 namespace {
@@ -54,13 +55,14 @@ const Pcm16* MovieMixer::Decoded(uint16_t character) {
     return it->second.get();
 }
 
-void MovieMixer::DecodeStream() {
-    streamDecoded_ = true;
-    const Timeline& t = movie_->Main;
-    if (!t.Stream) return;
+MovieMixer::DecodedStream& MovieMixer::Decode(const Timeline& t) {
+    if (auto it = streamsDecoded_.find(&t); it != streamsDecoded_.end()) return it->second;
+    DecodedStream& d = streamsDecoded_[&t];
+    Pcm16& pcm = d.Pcm;
+    if (!t.Stream) return d;
     const SoundFormat& f = t.Stream->Format;
-    streamPcm_.Rate = f.Rate;
-    streamPcm_.Channels = f.Channels;
+    pcm.Rate = f.Rate;
+    pcm.Channels = f.Channels;
     // MP3 frames may run on from one block into the next, so one decoder takes every block;
     // its samples come out as the frames complete.
     std::unique_ptr<Mp3Decoder> mp3;
@@ -69,7 +71,7 @@ void MovieMixer::DecodeStream() {
                                            limits_.MaxSoundBytes);
     const size_t blockCap = size_t{t.Stream->SamplesPerBlock} * std::max(1, f.Channels);
     for (const Frame& frame : t.Frames) {
-        streamStarts_.push_back(streamPcm_.Frames());
+        d.Starts.push_back(pcm.Frames());
         if (frame.StreamBlock.empty()) continue;
         std::optional<Pcm16> block;
         if (mp3) {
@@ -93,20 +95,19 @@ void MovieMixer::DecodeStream() {
             block = Pcm16{f.Rate, f.Channels, std::vector<int16_t>(n)};
         }
         budget_ -= block->Samples.size();
-        streamPcm_.Samples.insert(streamPcm_.Samples.end(), block->Samples.begin(),
-                                  block->Samples.end());
+        pcm.Samples.insert(pcm.Samples.end(), block->Samples.begin(), block->Samples.end());
     }
+    return d;
 }
 
-const Pcm16& MovieMixer::Stream() {
-    if (!streamDecoded_) DecodeStream();
-    return streamPcm_;
+const Pcm16& MovieMixer::Stream(const Timeline& line) {
+    return Decode(line).Pcm;
 }
 
-size_t MovieMixer::StreamFrameStart(int frame) {
-    Stream();
-    if (frame < 0 || static_cast<size_t>(frame) >= streamStarts_.size()) return streamPcm_.Frames();
-    return streamStarts_[static_cast<size_t>(frame)];
+size_t MovieMixer::StreamFrameStart(const Timeline& line, int frame) {
+    const DecodedStream& d = Decode(line);
+    if (frame < 0 || static_cast<size_t>(frame) >= d.Starts.size()) return d.Pcm.Frames();
+    return d.Starts[static_cast<size_t>(frame)];
 }
 
 void MovieMixer::Start(const StartSoundTag& tag) {
@@ -132,13 +133,14 @@ void MovieMixer::Start(const StartSoundTag& tag) {
     if (v.End > v.Begin) voices_.push_back(v);
 }
 
-void MovieMixer::StartStream(int frame) {
-    const Pcm16& pcm = Stream();
-    stream_.reset();
-    const size_t from = StreamFrameStart(frame);
-    if (pcm.Frames() <= from || pcm.Rate <= 0) return;
+void MovieMixer::StartStream(uint32_t instance, const Timeline& line, int frame) {
+    const Pcm16& pcm = Stream(line);
+    streams_.erase(instance);
+    const size_t from = StreamFrameStart(line, frame);
+    if (pcm.Frames() <= from || pcm.Rate <= 0 || streams_.size() >= limits_.MaxSoundsPlaying)
+        return;
     // Frames before the next block are silent.
-    const auto& frames = movie_->Main.Frames;
+    const auto& frames = line.Frames;
     int first = std::max(frame, 0);
     while (first < static_cast<int>(frames.size()) && frames[first].StreamBlock.empty())
         ++first;
@@ -149,16 +151,16 @@ void MovieMixer::StartStream(int frame) {
     v.Pcm = &pcm;
     v.Begin = v.Pos = static_cast<double>(from);
     v.End = static_cast<double>(pcm.Frames());
-    stream_ = v;
+    streams_[instance] = v;
 }
 
-void MovieMixer::StopStream() {
-    stream_.reset();
+void MovieMixer::StopStream(uint32_t instance) {
+    streams_.erase(instance);
 }
 
 void MovieMixer::StopAll() {
     voices_.clear();
-    stream_.reset();
+    streams_.clear();
 }
 
 bool MovieMixer::MixVoice(Voice& v, int32_t* stereo, size_t frames) {
@@ -199,7 +201,8 @@ void MovieMixer::MixInto(int32_t* stereo, size_t frames) {
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                  [&](Voice& v) { return !MixVoice(v, stereo, frames); }),
                   voices_.end());
-    if (stream_ && !MixVoice(*stream_, stereo, frames)) stream_.reset();
+    for (auto it = streams_.begin(); it != streams_.end();)
+        it = MixVoice(it->second, stereo, frames) ? std::next(it) : streams_.erase(it);
 }
 
 } // namespace movie

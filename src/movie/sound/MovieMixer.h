@@ -1,8 +1,9 @@
 #pragma once
 // The sounds of one movie, mixed: the event sounds its frames start (with their sound info:
-// sync stop, no multiple, in and out points, loops and volume envelopes) and its main timeline's
-// stream, resampled to one output rate and added into a stereo block. The player tells it what
-// the playhead does; the program's sound output pulls the blocks.
+// sync stop, no multiple, in and out points, loops and volume envelopes) and the streams of its
+// timelines (the main one and each sprite instance's, by an id of the instance), resampled to
+// one output rate and added into a stereo block. The player tells it what the playheads do; the
+// program's sound output pulls the blocks.
 #include "movie/Movie.h"
 #include "movie/sound/Pcm16.h"
 
@@ -21,11 +22,16 @@ class MovieMixer {
     // A StartSound of a frame the playhead entered: a sync stop ends the sound's instances;
     // "no multiple" starts none while one plays. Sounds that cannot be decoded stay silent.
     void Start(const StartSoundTag& tag);
-    // The main timeline's stream from the block of a frame on (restarts it there), or silent.
-    void StartStream(int frame);
-    void StopStream();
+    // A timeline's stream from the block of a frame on (restarts it there), or silent. The
+    // instance is the one playing it (0 the main timeline); at most as many streams play as
+    // event sounds.
+    void StartStream(uint32_t instance, const Timeline& line, int frame);
+    void StopStream(uint32_t instance);
+    // The main timeline's, as instance 0.
+    void StartStream(int frame) { StartStream(0, movie_->Main, frame); }
+    void StopStream() { StopStream(0); }
     void StopAll();
-    bool Silent() const { return voices_.empty() && !stream_; }
+    bool Silent() const { return voices_.empty() && streams_.empty(); }
 
     // Runs first in every MixInto: the owner brings the playhead up to date.
     std::function<void()> BeforeMix;
@@ -36,10 +42,13 @@ class MovieMixer {
 
     // The decoded samples of an event sound, or nothing when it is not played.
     const Pcm16* Decoded(uint16_t character);
-    // The main timeline's stream decoded, and where each frame's block starts in it (in frames
-    // of the stream's own rate); empty when there is no stream or it cannot be played.
-    const Pcm16& Stream();
-    size_t StreamFrameStart(int frame);
+    // A timeline's stream decoded (the main timeline's by default), and where each frame's
+    // block starts in it (in frames of the stream's own rate); empty when there is no stream or
+    // it cannot be played.
+    const Pcm16& Stream(const Timeline& line);
+    const Pcm16& Stream() { return Stream(movie_->Main); }
+    size_t StreamFrameStart(const Timeline& line, int frame);
+    size_t StreamFrameStart(int frame) { return StreamFrameStart(movie_->Main, frame); }
 
   private:
     struct Voice {
@@ -53,17 +62,19 @@ class MovieMixer {
     };
     // Mixes one voice; false when it ended.
     static bool MixVoice(Voice& v, int32_t* stereo, size_t frames);
-    void DecodeStream();
+    struct DecodedStream {
+        Pcm16 Pcm;
+        std::vector<size_t> Starts; // per frame
+    };
+    DecodedStream& Decode(const Timeline& line);
 
     std::shared_ptr<const Movie> movie_;
     Limits limits_;
     size_t budget_;                                      // decoded samples still allowed
     std::map<uint16_t, std::unique_ptr<Pcm16>> decoded_; // nullptr: not played
-    bool streamDecoded_ = false;
-    Pcm16 streamPcm_;
-    std::vector<size_t> streamStarts_; // per frame
+    std::map<const Timeline*, DecodedStream> streamsDecoded_;
     std::vector<Voice> voices_;
-    std::optional<Voice> stream_;
+    std::map<uint32_t, Voice> streams_; // by instance
     int64_t mixed_ = 0;
 };
 
