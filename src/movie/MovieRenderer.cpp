@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
+#include <utility>
 
 namespace movie {
 namespace {
@@ -220,6 +221,8 @@ int MovieRenderer::ButtonAt(int frame, QPointF point) {
 
 void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx,
                              int listFrame, int64_t rest, int nesting, const actions::Clip* clip) {
+    // Text fields on this list read their variables from its clip.
+    const actions::Clip* const outer = std::exchange(listClip_, clip);
     std::vector<int> clips; // the depths up to which each open mask applies
     for (const auto& [depth, inst] : list) {
         while (!clips.empty() && depth > clips.back()) {
@@ -255,6 +258,7 @@ void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTr
     }
     for (size_t i = 0; i < clips.size(); ++i)
         p.restore();
+    listClip_ = outer;
 }
 
 void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx,
@@ -355,14 +359,12 @@ const Shape* MovieRenderer::ShapeOf(const Character& c, const Instance& inst) {
 
 const FieldDrawing& MovieRenderer::FieldOf(uint16_t id, const EditText& field) {
     std::optional<std::string> value;
-    if (textSource_ && !field.Variable.empty()) value = textSource_(field.Variable);
-    const std::string& text = value ? *value : field.Text;
-    if (auto it = fields_.find(id); it != fields_.end() && it->second.first == text)
-        return it->second.second;
+    if (textSource_ && !field.Variable.empty()) value = textSource_(field.Variable, listClip_);
+    auto key = std::make_pair(id, value ? std::move(*value) : field.Text);
+    if (auto it = fields_.find(key); it != fields_.end()) return it->second;
     if (fields_.size() >= kMaxFieldDrawings) fields_.clear();
-    auto& entry = fields_[id];
-    entry = {text, LayOutEditText(field, text, *movie_, limits_)};
-    return entry.second;
+    FieldDrawing drawing = LayOutEditText(field, key.second, *movie_, limits_);
+    return fields_.emplace(std::move(key), std::move(drawing)).first->second;
 }
 
 void MovieRenderer::DrawField(QPainter& p, uint16_t id, const EditText& field,

@@ -45,10 +45,12 @@ class MovieRenderer {
     // The button placed at a depth of the main timeline at a frame, if any.
     const Button* ButtonOf(int frame, int depth);
 
-    // Where text fields get their current text: given a field's variable name, its value, or
-    // nothing to show the field's initial text. Fields without a variable show their initial
-    // text. The action machine's variables are connected here.
-    using TextSource = std::function<std::optional<std::string>(const std::string& variable)>;
+    // Where text fields get their current text: given a field's variable name and the scene's
+    // clip whose timeline holds the field (the variable's path starts there; nullptr outside a
+    // scene), its value, or nothing to show the field's initial text. Fields without a variable
+    // show their initial text. The action machine's variables are connected here.
+    using TextSource = std::function<std::optional<std::string>(const std::string& variable,
+                                                                const actions::Clip* timeline)>;
     void SetTextSource(TextSource source) { textSource_ = std::move(source); }
 
     struct Instance {
@@ -95,8 +97,9 @@ class MovieRenderer {
     std::map<uint16_t, uint8_t> buttonStates_;
     int drawBudget_ = 0;
     TextSource textSource_;
-    std::map<uint16_t, std::pair<std::string, FieldDrawing>> fields_; // by character: text, drawing
+    std::map<std::pair<uint16_t, std::string>, FieldDrawing> fields_; // by character and text
     const actions::Scene* scene_ = nullptr;
+    const actions::Clip* listClip_ = nullptr; // the scene's clip whose list is being drawn
 };
 
 } // namespace movie

@@ -210,13 +210,15 @@ TEST(MovieEditText, DeviceFontsDrawInsideTheBoxAndTheVariableGivesTheText) {
     TextFieldSetup f = Field(box, "");
     f.variable = "score";
     std::string asked;
-    const auto value = [&](const std::string& var) -> std::optional<std::string> {
+    const auto value = [&](const std::string& var,
+                           const movie::actions::Clip*) -> std::optional<std::string> {
         asked = var;
         return std::string("42");
     };
     EXPECT_GT(InkOf(FieldFrame(f, "_sans", value)).Count, 30);
     EXPECT_EQ(asked, "score");
-    const auto none = [](const std::string&) -> std::optional<std::string> { return {}; };
+    const auto none = [](const std::string&,
+                         const movie::actions::Clip*) -> std::optional<std::string> { return {}; };
     EXPECT_EQ(InkOf(FieldFrame(f, "_sans", none)).Count, 0);
 }
 

@@ -187,8 +187,9 @@ void Scene::Run(const std::vector<std::shared_ptr<const Program>>& programs) {
     RunQueue();
 }
 
-std::optional<std::string> Scene::VariableText(const std::string& path) {
-    const Value v = machine_->GetVariable(*root_, path);
+std::optional<std::string> Scene::VariableText(const std::string& path, const Clip* from) {
+    Clip* start = from ? Find(from->Id) : nullptr;
+    const Value v = machine_->GetVariable(start ? *start : *root_, path);
     if (std::holds_alternative<Undefined>(v)) return std::nullopt;
     return conv_.String(v);
 }

@@ -82,8 +82,9 @@ class Scene {
     const Clip& Root() const { return *root_; }
     Clip* Find(uint32_t id) const;
     // A variable as text, by a path as scripts write it ("score", "/ball:score",
-    // "_root.ball.score"); nothing when its clip or the variable does not exist.
-    std::optional<std::string> VariableText(const std::string& path);
+    // "_root.ball.score") from a clip (the main timeline by default, or when the clip is gone);
+    // nothing when its clip or the variable does not exist.
+    std::optional<std::string> VariableText(const std::string& path, const Clip* from = nullptr);
     // Sets a variable to a text; false when its clip does not exist.
     bool SetVariableText(const std::string& path, const std::string& text);
 
