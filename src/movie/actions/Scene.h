@@ -59,6 +59,7 @@ struct Clip {
     std::optional<Placement> Moved;
     std::optional<double> Alpha; // %
     bool Visible = true;
+    bool FirstActionsDue = false; // just made: its first frame's actions are not queued yet
 
     int FrameCount() const { return Line ? Line->FrameCount() : 0; }
 };
@@ -113,6 +114,10 @@ class Scene {
     // Moves a clip's display list to a frame and makes and removes its child clips to match.
     void SetFrame(Clip& clip, int frame);
     void SyncChildren(Clip& clip);
+    // Queues the actions of the frame a clip is on (when self) and the first frames' of the
+    // sprites it has just made, in the order of the frame's tags: a sprite placed before the
+    // frame's first action tag runs before the frame's actions, one placed after runs after.
+    void QueueEntered(Clip& clip, bool self);
     void Forget(Clip& clip);
     void Advance(Clip& clip);
     // A jump by a clip's actions: the frame's actions run after the ones running now.
