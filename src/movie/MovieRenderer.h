@@ -79,7 +79,13 @@ class MovieRenderer {
     void DrawShape(QPainter& p, const Shape& shape, const ColorTransform& cx);
     // The shape of a character drawn as a shape (a shape, or a tween at the instance's ratio).
     const Shape* ShapeOf(const Character& c, const Instance& inst);
-    QPainterPath ClipPath(const Instance& inst, int listFrame, int64_t rest, int nesting);
+    // clip: the scene's clip of a sprite mask, whose list and scripted placements it follows.
+    QPainterPath ClipPath(const Instance& inst, int listFrame, int64_t rest, int nesting,
+                          const actions::Clip* clip = nullptr);
+    // The scene's clip at a depth of a clip's list (nullptr without one), and the instance as
+    // its scripts place it.
+    const actions::Clip* ScriptedAt(const actions::Clip* clip, uint16_t depth,
+                                    const Instance& placed, Instance& shown) const;
     QImage Transformed(uint16_t bitmapId, const ColorTransform& cx);
     // A text field laid out with its current text; laid out again only when the text changes.
     const FieldDrawing& FieldOf(uint16_t id, const EditText& field);

@@ -291,6 +291,24 @@ TEST(MovieScript, TellTargetAndFunctionsMoveTimelines) {
     EXPECT_EQ(scene.VariableText("ball._currentframe").value_or(""), "3");
 }
 
+// A sprite used as a mask is a clip of the scene: scripts move it, and the mask moves with it.
+TEST(MovieScript, SpriteMasksFollowTheirScripts) {
+    SwfBuilder b(100, 100, 12);
+    const uint16_t mask = SquareSprite(b, Qt::black);
+    b.Place(1, mask, {}, std::nullopt, 2, "hole");
+    b.Place(2, Square(b, Qt::red, 100));
+    ActionWriter move;
+    move.Push("hole").Push(act::kX).Push(50).Op(act::kSetProperty);
+    move.Push("hole").Push(act::kY).Push(40).Op(act::kSetProperty);
+    b.Actions(move);
+    b.ShowFrame();
+    const auto m = Read(b.Finish());
+    Scene scene(m);
+    const QImage image = Draw(m, scene);
+    EXPECT_TRUE(Near(image.pixelColor(60, 50), Qt::red));
+    EXPECT_EQ(image.pixelColor(10, 10).alpha(), 0);
+}
+
 // Actions run in the order of the frame's tags: a sprite placed before the frame's action tag
 // runs its first frame's actions before the frame's, one placed after it runs after them, and
 // a sprite's own sprite likewise within it.

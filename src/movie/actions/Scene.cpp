@@ -109,7 +109,7 @@ void Scene::SyncChildren(Clip& clip) {
         if (clip.Children.count(depth)) continue;
         const Character* c = movie_->Find(inst.Character);
         const auto* sprite = c ? std::get_if<Sprite>(c) : nullptr;
-        if (!sprite || inst.ClipDepth > 0) continue;
+        if (!sprite) continue;
         if (clips_.size() >= scriptLimits_.Clips) {
             Report("more sprite instances than allowed; the rest are drawn without scripts");
             return;
