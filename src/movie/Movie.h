@@ -92,6 +92,9 @@ struct Frame {
     std::vector<StartSoundTag> Sounds;
     std::string StreamBlock; // empty when the frame has none
     movie::Scripts Scripts;
+    // How many of the display tags come before the frame's first action tag: a sprite placed by
+    // one of them runs its first frame's actions before this frame's own, as the tags come.
+    size_t TagsBeforeScripts = 0;
 };
 
 struct Timeline {

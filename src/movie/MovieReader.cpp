@@ -165,6 +165,7 @@ class Reader {
             SwfStream in(body);
             ActionList list = ReadActions(in);
             frame.Actions.insert(frame.Actions.end(), list.Actions.begin(), list.Actions.end());
+            if (frame.Scripts.empty()) frame.TagsBeforeScripts = frame.Display.size();
             frame.Scripts.push_back(std::move(list.Script));
             timeline.HasActions = true;
             return true;

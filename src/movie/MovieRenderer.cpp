@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
+#include <utility>
 
 namespace movie {
 namespace {
@@ -220,15 +221,19 @@ int MovieRenderer::ButtonAt(int frame, QPointF point) {
 
 void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx,
                              int listFrame, int64_t rest, int nesting, const actions::Clip* clip) {
+    // Text fields on this list read their variables from its clip.
+    const actions::Clip* const outer = std::exchange(listClip_, clip);
     std::vector<int> clips; // the depths up to which each open mask applies
     for (const auto& [depth, inst] : list) {
         while (!clips.empty() && depth > clips.back()) {
             p.restore();
             clips.pop_back();
         }
+        Instance shown;
+        const actions::Clip* scripted = ScriptedAt(clip, depth, inst, shown);
         if (inst.ClipDepth > 0) {
             if (inst.ClipDepth <= depth) continue; // masks nothing
-            const QPainterPath clip = ClipPath(inst, listFrame, rest, nesting);
+            const QPainterPath clip = ClipPath(shown, listFrame, rest, nesting, scripted);
             p.save();
             p.setClipPath(clip, Qt::IntersectClip);
             clips.push_back(inst.ClipDepth);
@@ -237,24 +242,24 @@ void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTr
         const auto state = nesting == 0 ? buttonStates_.find(depth) : buttonStates_.end();
         const uint8_t look =
             state != buttonStates_.end() ? state->second : uint8_t{ButtonRecord::Up};
-        const actions::Clip* scripted = nullptr;
-        if (clip)
-            if (const auto c = clip->Children.find(depth); c != clip->Children.end())
-                scripted = c->second.get();
-        if (scripted) {
-            // A sprite of a scene: drawn where and as its scripts put it.
-            const actions::Clip& sprite = *scripted;
-            if (!sprite.Visible) continue;
-            Instance shown = inst;
-            shown.Matrix = scene_->MatrixOf(sprite, inst.Matrix);
-            shown.CxForm = scene_->CxFormOf(sprite, inst.CxForm);
-            DrawInstance(p, shown, cx, listFrame, rest, nesting, look, &sprite);
-            continue;
-        }
-        DrawInstance(p, inst, cx, listFrame, rest, nesting, look);
+        if (scripted && !scripted->Visible) continue;
+        DrawInstance(p, shown, cx, listFrame, rest, nesting, look, scripted);
     }
     for (size_t i = 0; i < clips.size(); ++i)
         p.restore();
+    listClip_ = outer;
+}
+
+const actions::Clip* MovieRenderer::ScriptedAt(const actions::Clip* clip, uint16_t depth,
+                                               const Instance& placed, Instance& shown) const {
+    shown = placed;
+    if (!clip) return nullptr;
+    const auto c = clip->Children.find(depth);
+    if (c == clip->Children.end()) return nullptr;
+    // A sprite of a scene: where and as its scripts put it.
+    shown.Matrix = scene_->MatrixOf(*c->second, placed.Matrix);
+    shown.CxForm = scene_->CxFormOf(*c->second, placed.CxForm);
+    return c->second.get();
 }
 
 void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx,
@@ -355,14 +360,12 @@ const Shape* MovieRenderer::ShapeOf(const Character& c, const Instance& inst) {
 
 const FieldDrawing& MovieRenderer::FieldOf(uint16_t id, const EditText& field) {
     std::optional<std::string> value;
-    if (textSource_ && !field.Variable.empty()) value = textSource_(field.Variable);
-    const std::string& text = value ? *value : field.Text;
-    if (auto it = fields_.find(id); it != fields_.end() && it->second.first == text)
-        return it->second.second;
+    if (textSource_ && !field.Variable.empty()) value = textSource_(field.Variable, listClip_);
+    auto key = std::make_pair(id, value ? std::move(*value) : field.Text);
+    if (auto it = fields_.find(key); it != fields_.end()) return it->second;
     if (fields_.size() >= kMaxFieldDrawings) fields_.clear();
-    auto& entry = fields_[id];
-    entry = {text, LayOutEditText(field, text, *movie_, limits_)};
-    return entry.second;
+    FieldDrawing drawing = LayOutEditText(field, key.second, *movie_, limits_);
+    return fields_.emplace(std::move(key), std::move(drawing)).first->second;
 }
 
 void MovieRenderer::DrawField(QPainter& p, uint16_t id, const EditText& field,
@@ -375,13 +378,20 @@ void MovieRenderer::DrawField(QPainter& p, uint16_t id, const EditText& field,
     p.restore();
 }
 
-QPainterPath MovieRenderer::ClipPath(const Instance& inst, int listFrame, int64_t rest,
-                                     int nesting) {
+QPainterPath MovieRenderer::ClipPath(const Instance& inst, int listFrame, int64_t rest, int nesting,
+                                     const actions::Clip* clip) {
     QPainterPath out;
     const Character* c = movie_->Find(inst.Character);
     if (!c || --drawBudget_ < 0) return out;
     if (const Shape* shape = ShapeOf(*c, inst)) {
         out = FilledArea(*shape);
+    } else if (clip && std::holds_alternative<Sprite>(*c)) {
+        // A sprite of a scene: its list as it is now, its sprites where their scripts put them.
+        for (const auto& [depth, child] : clip->List) {
+            Instance shown;
+            const actions::Clip* scripted = ScriptedAt(clip, depth, child, shown);
+            out.addPath(ClipPath(shown, clip->State.Frame, 0, nesting + 1, scripted));
+        }
     } else if (const auto* sprite = std::get_if<Sprite>(c);
                sprite && nesting < limits_.MaxSpriteNesting) {
         const Timeline& tl = sprite->Timeline;

@@ -45,10 +45,12 @@ class MovieRenderer {
     // The button placed at a depth of the main timeline at a frame, if any.
     const Button* ButtonOf(int frame, int depth);
 
-    // Where text fields get their current text: given a field's variable name, its value, or
-    // nothing to show the field's initial text. Fields without a variable show their initial
-    // text. The action machine's variables are connected here.
-    using TextSource = std::function<std::optional<std::string>(const std::string& variable)>;
+    // Where text fields get their current text: given a field's variable name and the scene's
+    // clip whose timeline holds the field (the variable's path starts there; nullptr outside a
+    // scene), its value, or nothing to show the field's initial text. Fields without a variable
+    // show their initial text. The action machine's variables are connected here.
+    using TextSource = std::function<std::optional<std::string>(const std::string& variable,
+                                                                const actions::Clip* timeline)>;
     void SetTextSource(TextSource source) { textSource_ = std::move(source); }
 
     struct Instance {
@@ -77,7 +79,13 @@ class MovieRenderer {
     void DrawShape(QPainter& p, const Shape& shape, const ColorTransform& cx);
     // The shape of a character drawn as a shape (a shape, or a tween at the instance's ratio).
     const Shape* ShapeOf(const Character& c, const Instance& inst);
-    QPainterPath ClipPath(const Instance& inst, int listFrame, int64_t rest, int nesting);
+    // clip: the scene's clip of a sprite mask, whose list and scripted placements it follows.
+    QPainterPath ClipPath(const Instance& inst, int listFrame, int64_t rest, int nesting,
+                          const actions::Clip* clip = nullptr);
+    // The scene's clip at a depth of a clip's list (nullptr without one), and the instance as
+    // its scripts place it.
+    const actions::Clip* ScriptedAt(const actions::Clip* clip, uint16_t depth,
+                                    const Instance& placed, Instance& shown) const;
     QImage Transformed(uint16_t bitmapId, const ColorTransform& cx);
     // A text field laid out with its current text; laid out again only when the text changes.
     const FieldDrawing& FieldOf(uint16_t id, const EditText& field);
@@ -95,8 +103,9 @@ class MovieRenderer {
     std::map<uint16_t, uint8_t> buttonStates_;
     int drawBudget_ = 0;
     TextSource textSource_;
-    std::map<uint16_t, std::pair<std::string, FieldDrawing>> fields_; // by character: text, drawing
+    std::map<std::pair<uint16_t, std::string>, FieldDrawing> fields_; // by character and text
     const actions::Scene* scene_ = nullptr;
+    const actions::Clip* listClip_ = nullptr; // the scene's clip whose list is being drawn
 };
 
 } // namespace movie

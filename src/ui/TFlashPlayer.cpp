@@ -102,8 +102,9 @@ void TFlashPlayer::SetMovie(const std::string& path) {
         sceneTicks_ = 0;
         renderer_->SetScene(scene_.get());
         // Text fields show the movie's variables as its scripts set them.
-        renderer_->SetTextSource([scene = scene_.get()](const std::string& variable) {
-            return scene->VariableText(variable);
+        renderer_->SetTextSource([scene = scene_.get()](const std::string& variable,
+                                                        const movie::actions::Clip* timeline) {
+            return scene->VariableText(variable, timeline);
         });
     }
 }

@@ -210,13 +210,15 @@ TEST(MovieEditText, DeviceFontsDrawInsideTheBoxAndTheVariableGivesTheText) {
     TextFieldSetup f = Field(box, "");
     f.variable = "score";
     std::string asked;
-    const auto value = [&](const std::string& var) -> std::optional<std::string> {
+    const auto value = [&](const std::string& var,
+                           const movie::actions::Clip*) -> std::optional<std::string> {
         asked = var;
         return std::string("42");
     };
     EXPECT_GT(InkOf(FieldFrame(f, "_sans", value)).Count, 30);
     EXPECT_EQ(asked, "score");
-    const auto none = [](const std::string&) -> std::optional<std::string> { return {}; };
+    const auto none = [](const std::string&,
+                         const movie::actions::Clip*) -> std::optional<std::string> { return {}; };
     EXPECT_EQ(InkOf(FieldFrame(f, "_sans", none)).Count, 0);
 }
 
@@ -310,4 +312,37 @@ TEST(MovieEditText, FieldsAndFontDetailsAreRead) {
     EXPECT_EQ(named->Name, "Courier New");
     EXPECT_TRUE(named->Bold && named->Glyphs.empty());
     EXPECT_EQ(movie::DeviceFamily(named->Name), "Liberation Mono");
+}
+
+// Movies before version 6 write their text in Windows-1252, and fonts with 8-bit codes name
+// their glyphs in it: such a field draws as the same text written in UTF-8 in a later movie.
+TEST(MovieEditText, OlderMoviesReadTextAsWindows1252) {
+    const QString shown = QString::fromUtf8("„Š€“ é");
+    const std::string older = "\x84\x8A\x80\x93 \xE9";
+    for (const bool embedded : {false, true}) {
+        auto frame = [&](int version, const std::string& text) {
+            SwfBuilder b(200, 60, 12);
+            TextFieldSetup f = Field(QRectF(0, 0, 200, 60), text, 30);
+            if (embedded) {
+                f.font = b.DefineFont(QFont("DejaVu Sans"), shown);
+                f.useOutlines = true;
+                if (version < 6) {
+                    // DefineFontInfo: the same glyphs by 8-bit codes.
+                    QByteArray info;
+                    info.append(char(*f.font & 0xFF)).append(char(*f.font >> 8));
+                    info.append(char(4)).append("Font").append(char(0));
+                    info.append(older.data(), static_cast<qsizetype>(older.size()));
+                    b.RawTag(13, info);
+                }
+            } else {
+                f.font = b.DefineDeviceFont("_sans");
+            }
+            b.Place(1, b.DefineEditText(f));
+            b.ShowFrame();
+            return RenderFrame(b.Finish('F', version), 0);
+        };
+        const QImage expected = frame(8, shown.toStdString());
+        EXPECT_GT(InkOf(expected).Count, 100) << embedded;
+        EXPECT_EQ(frame(5, older), expected) << embedded;
+    }
 }

@@ -145,13 +145,14 @@ TEST(MovieScript, VariablesByPath) {
     inner.Op(act::kSetVariable);
     ball.Actions(inner);
     ball.ShowFrame();
-    b.Place(1, b.DefineSprite(ball), {}, std::nullopt, 0, "ball");
+    // The main timeline's action tag comes first, so its actions run before the sprite's.
     ActionWriter main;
     main.Push("count").Push(1).Op(act::kSetVariable);
     main.Push("/ball:score").Push(3).Op(act::kSetVariable);
     main.Push("_root.ball.level").Push("hard").Op(act::kSetVariable);
     main.Push("copy").Push("ball.score").Op(act::kGetVariable).Op(act::kSetVariable);
     b.Actions(main);
+    b.Place(1, b.DefineSprite(ball), {}, std::nullopt, 0, "ball");
     b.ShowFrame();
     Scene scene(Read(b.Finish()));
 
@@ -288,6 +289,53 @@ TEST(MovieScript, TellTargetAndFunctionsMoveTimelines) {
     EXPECT_TRUE(Near(image.pixelColor(10, 10), Qt::blue));  // ball on its third frame
     EXPECT_TRUE(Near(image.pixelColor(60, 10), Qt::green)); // pad on its second
     EXPECT_EQ(scene.VariableText("ball._currentframe").value_or(""), "3");
+}
+
+// A sprite used as a mask is a clip of the scene: scripts move it, and the mask moves with it.
+TEST(MovieScript, SpriteMasksFollowTheirScripts) {
+    SwfBuilder b(100, 100, 12);
+    const uint16_t mask = SquareSprite(b, Qt::black);
+    b.Place(1, mask, {}, std::nullopt, 2, "hole");
+    b.Place(2, Square(b, Qt::red, 100));
+    ActionWriter move;
+    move.Push("hole").Push(act::kX).Push(50).Op(act::kSetProperty);
+    move.Push("hole").Push(act::kY).Push(40).Op(act::kSetProperty);
+    b.Actions(move);
+    b.ShowFrame();
+    const auto m = Read(b.Finish());
+    Scene scene(m);
+    const QImage image = Draw(m, scene);
+    EXPECT_TRUE(Near(image.pixelColor(60, 50), Qt::red));
+    EXPECT_EQ(image.pixelColor(10, 10).alpha(), 0);
+}
+
+// Actions run in the order of the frame's tags: a sprite placed before the frame's action tag
+// runs its first frame's actions before the frame's, one placed after it runs after them, and
+// a sprite's own sprite likewise within it.
+TEST(MovieScript, NewSpritesRunTheirFirstFrameInTheOrderOfTheTags) {
+    auto append = [](const char* letter) {
+        ActionWriter w;
+        w.Push("/:order").Push("/:order").Op(act::kGetVariable).Push(letter).Op(act::kAdd2);
+        w.Op(act::kSetVariable);
+        return w;
+    };
+    SwfBuilder b(100, 100, 12), inner(100, 100, 12), outer(100, 100, 12), late(100, 100, 12);
+    inner.Actions(append("i"));
+    inner.ShowFrame();
+    outer.Actions(append("o"));
+    outer.Place(1, b.DefineSprite(inner));
+    outer.ShowFrame();
+    late.Actions(append("l"));
+    late.ShowFrame();
+    b.Place(1, b.DefineSprite(outer));
+    b.Actions(append("m"));
+    b.Place(2, b.DefineSprite(late));
+    b.ShowFrame();
+    b.ShowFrame();
+    Scene scene(Read(b.Finish('F', 6)));
+    EXPECT_EQ(scene.VariableText("order").value_or(""), "oiml");
+    scene.Tick(); // sprites of one frame do not run it again; the main timeline runs none
+    EXPECT_EQ(scene.VariableText("order").value_or(""), "oiml");
 }
 
 // Loops without end, strings and stacks that grow without end, and endless recursion stop

@@ -201,3 +201,57 @@ TEST(FlashPlayer, ScriptedMoviesFollowTheClockAndTheirScripts) {
     Clock::Instance().Advance(100);
     EXPECT_EQ(player.CurrentFrame(), 4);
 }
+
+// A text field shows its variable as the frame's script leaves it, also on a frame that changes
+// nothing else: on the main timeline, and inside a sprite, where the field's variable belongs to
+// the sprite.
+TEST(FlashPlayer, FieldsRedrawWhenAScriptChangesTheirVariable) {
+    Clock::Instance().UseVirtual();
+    namespace act = movie::actions;
+    auto set = [](const char* text) {
+        return movie::ActionWriter().Push("v").Push(text).Op(act::kSetVariable);
+    };
+    for (const bool inSprite : {false, true}) {
+        movie::SwfBuilder b(60, 20, 10), sprite(60, 20, 10);
+        movie::TextFieldSetup f;
+        f.box = QRectF(0, 0, 60, 20);
+        f.font = b.DefineDeviceFont("_sans");
+        f.heightPx = 14;
+        f.variable = "v";
+        f.text = "";
+        const uint16_t field = b.DefineEditText(f);
+        // Frame 0 sets "i", frame 1 only sets "WWWW" and stops.
+        movie::SwfBuilder& t = inSprite ? sprite : b;
+        t.Place(1, field);
+        t.Actions(set("i"));
+        t.ShowFrame();
+        t.Actions(set("WWWW").Op(act::kStop));
+        t.ShowFrame();
+        if (inSprite) {
+            b.Place(1, b.DefineSprite(sprite));
+            b.ShowFrame();
+        }
+        TitleFixture files;
+        files.Write("f.swf", b.Finish().toStdString(), true);
+        TFlashPlayer player;
+        player.SetMovie(files.Path("f.swf"));
+        player.SetBounds(0, 0, 60, 20);
+        auto ink = [&player] {
+            QImage image(60, 20, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            player.Paint(p);
+            p.end();
+            int dark = 0;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 60; ++x)
+                    dark += qGray(image.pixel(x, y)) < 128;
+            return dark;
+        };
+        player.Play();
+        const int first = ink();
+        EXPECT_GT(first, 0) << inSprite;
+        Clock::Instance().Advance(100);
+        EXPECT_GT(ink(), 3 * first) << inSprite;
+    }
+}

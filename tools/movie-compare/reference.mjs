@@ -1,10 +1,12 @@
 // Draws frames of movies with the reference Flash player's web build in headless Chromium and
 // writes them as PNGs. Used as a measuring instrument only.
 //
-//   node reference.mjs MODULES_DIR OUT_DIR FILE.swf:FRAME ...
+//   node reference.mjs MODULES_DIR OUT_DIR FILE.swf:FRAME[:over|down:X:Y] ...
 //
 // MODULES_DIR holds node_modules with @ruffle-rs/ruffle and puppeteer-core. Each movie is drawn
-// at its stage size into OUT_DIR/NAME@FRAME.ref.png. The page's clock is ours: requestAnimationFrame, performance.now and
+// at its stage size into OUT_DIR/NAME@FRAME.ref.png (NAME@FRAME-over.ref.png with a pointer:
+// once at the frame, the pointer moves to the stage point X, Y in pixels, and for "down" the
+// left button is pressed there). The page's clock is ours: requestAnimationFrame, performance.now and
 // Date.now are replaced before the player loads, and the player only ever sees time we give it.
 // After the movie is loaded the clock stands still for a few animation frames, then moves one
 // frame interval per animation frame, FRAME + 1 times: the player runs its first frame (frame 0)
@@ -75,9 +77,10 @@ const fakeClock = () => {
 };
 
 for (const job of jobs) {
-  const at = job.lastIndexOf(":");
-  const file = job.slice(0, at), frame = Number(job.slice(at + 1));
+  const [file, frameText, pointer, px, py] = job.split(":");
+  const frame = Number(frameText);
   const name = basename(file, ".swf");
+  const shot = `${name}@${frame}${pointer ? `-${pointer}` : ""}.ref.png`;
   movies.set(`/${name}.swf`, file);
   const page = await browser.newPage();
   page.on("pageerror", (e) => console.error(`${name}: page error ${e.message}`));
@@ -120,8 +123,18 @@ for (const job of jobs) {
     window.__tick(0);
     await settle();
   }, frame, interval);
+  if (pointer) {
+    await page.mouse.move(Number(px), Number(py));
+    if (pointer === "down") await page.mouse.down();
+    await page.evaluate(async () => {
+      for (let i = 0; i < 3; ++i) {
+        window.__tick(0);
+        await new Promise((r) => setTimeout(r, 20));
+      }
+    });
+  }
   const png = await page.screenshot({ clip: { x: 0, y: 0, width: meta.width, height: meta.height } });
-  await writeFile(join(outDir, `${name}@${frame}.ref.png`), png);
+  await writeFile(join(outDir, shot), png);
   await page.close();
 }
 await browser.close();

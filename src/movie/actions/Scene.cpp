@@ -48,8 +48,8 @@ void Scene::Start() {
     ticks_ = 0;
     machine_->NewTick();
     jumps_.clear();
-    queue_.push_back({root_->Id, 0});
     SetFrame(*root_, 0);
+    QueueEntered(*root_, true);
     RunQueue();
 }
 
@@ -66,8 +66,8 @@ void Scene::Advance(Clip& clip) {
     const int count = clip.FrameCount();
     if (clip.State.Playing && count > 1) {
         const int next = (clip.State.Frame + 1) % count;
-        queue_.push_back({clip.Id, next});
         SetFrame(clip, next);
+        QueueEntered(clip, true);
     }
     for (auto& [depth, child] : clip.Children)
         Advance(*child);
@@ -110,7 +110,7 @@ void Scene::SyncChildren(Clip& clip) {
         if (clip.Children.count(depth)) continue;
         const Character* c = movie_->Find(inst.Character);
         const auto* sprite = c ? std::get_if<Sprite>(c) : nullptr;
-        if (!sprite || inst.ClipDepth > 0) continue;
+        if (!sprite) continue;
         if (clips_.size() >= scriptLimits_.Clips) {
             Report("more sprite instances than allowed; the rest are drawn without scripts");
             return;
@@ -129,8 +129,30 @@ void Scene::SyncChildren(Clip& clip) {
         Clip& made = *child;
         clips_[made.Id] = &made;
         clip.Children.emplace(depth, std::move(child));
-        queue_.push_back({made.Id, 0});
+        made.FirstActionsDue = true;
         SetFrame(made, 0);
+    }
+}
+
+void Scene::QueueEntered(Clip& clip, bool self) {
+    const int count = clip.FrameCount();
+    if (count == 0) return;
+    const Frame& f =
+        clip.Line->Frames[static_cast<size_t>(std::clamp(clip.State.Frame, 0, count - 1))];
+    const auto placedAfterScripts = [&f](uint16_t depth) {
+        for (size_t i = f.TagsBeforeScripts; i < f.Display.size(); ++i)
+            if (const auto* p = std::get_if<PlaceTag>(&f.Display[i]);
+                p && p->Depth == depth && p->Character)
+                return true;
+        return false;
+    };
+    for (const bool after : {false, true}) {
+        if (after && self) queue_.push_back({clip.Id, clip.State.Frame});
+        for (auto& [depth, child] : clip.Children)
+            if (child->FirstActionsDue && placedAfterScripts(depth) == after) {
+                child->FirstActionsDue = false;
+                QueueEntered(*child, true);
+            }
     }
 }
 
@@ -146,7 +168,7 @@ void Scene::Jump(Clip& clip, int frame) {
     frame = std::clamp(frame, 0, count - 1);
     if (frame == clip.State.Frame) return;
     SetFrame(clip, frame);
-    if (++jumps_[clip.Id] <= scriptLimits_.JumpsPerTick) queue_.push_back({clip.Id, frame});
+    QueueEntered(clip, ++jumps_[clip.Id] <= scriptLimits_.JumpsPerTick);
 }
 
 void Scene::RunQueue() {
@@ -172,6 +194,7 @@ void Scene::RunFrame(Clip& clip) {
 
 void Scene::GotoFrame(int frame) {
     SetFrame(*root_, frame);
+    QueueEntered(*root_, false); // and dropped: the player's own jumps run no actions
     queue_.clear();
     graveyard_.clear();
 }
@@ -188,8 +211,9 @@ void Scene::Run(const std::vector<std::shared_ptr<const Program>>& programs) {
     RunQueue();
 }
 
-std::optional<std::string> Scene::VariableText(const std::string& path) {
-    const Value v = machine_->GetVariable(*root_, path);
+std::optional<std::string> Scene::VariableText(const std::string& path, const Clip* from) {
+    Clip* start = from ? Find(from->Id) : nullptr;
+    const Value v = machine_->GetVariable(start ? *start : *root_, path);
     if (std::holds_alternative<Undefined>(v)) return std::nullopt;
     return conv_.String(v);
 }

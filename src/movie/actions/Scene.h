@@ -59,6 +59,7 @@ struct Clip {
     std::optional<Placement> Moved;
     std::optional<double> Alpha; // %
     bool Visible = true;
+    bool FirstActionsDue = false; // just made: its first frame's actions are not queued yet
 
     int FrameCount() const { return Line ? Line->FrameCount() : 0; }
 };
@@ -82,8 +83,9 @@ class Scene {
     const Clip& Root() const { return *root_; }
     Clip* Find(uint32_t id) const;
     // A variable as text, by a path as scripts write it ("score", "/ball:score",
-    // "_root.ball.score"); nothing when its clip or the variable does not exist.
-    std::optional<std::string> VariableText(const std::string& path);
+    // "_root.ball.score") from a clip (the main timeline by default, or when the clip is gone);
+    // nothing when its clip or the variable does not exist.
+    std::optional<std::string> VariableText(const std::string& path, const Clip* from = nullptr);
     // Sets a variable to a text; false when its clip does not exist.
     bool SetVariableText(const std::string& path, const std::string& text);
 
@@ -116,6 +118,10 @@ class Scene {
     // Moves a clip's display list to a frame and makes and removes its child clips to match.
     void SetFrame(Clip& clip, int frame);
     void SyncChildren(Clip& clip);
+    // Queues the actions of the frame a clip is on (when self) and the first frames' of the
+    // sprites it has just made, in the order of the frame's tags: a sprite placed before the
+    // frame's first action tag runs before the frame's actions, one placed after runs after.
+    void QueueEntered(Clip& clip, bool self);
     void Forget(Clip& clip);
     void Advance(Clip& clip);
     // A jump by a clip's actions: the frame's actions run after the ones running now.
