@@ -1,5 +1,7 @@
 #include "movie/EditText.h"
 
+#include "ui/Cp1250.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QRawFont>
@@ -131,20 +133,11 @@ void AddPlain(const QString& text, const Format& f, Styled& out) {
     }
 }
 
-// The characters of Windows-1252's bytes 0x80 to 0x9F, where it differs from Latin-1 (the bytes
-// it leaves undefined stay as they are).
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// Movies before version 6 write text in the authoring machine's code page: Windows-1252.
+// Movies before version 6 write text in the authoring machine's code page; the titles' movies
+// were made on Czech systems, whose code page is 1250, as the titles' own texts are.
 QString Decode(std::string_view bytes, int version) {
     if (version >= 6) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        out[static_cast<qsizetype>(i)] = FromWindows1252(static_cast<uint8_t>(bytes[i]));
-    return out;
+    return Cp1250ToQString(bytes);
 }
 
 // &lt; &gt; &amp; &quot; &apos; &nbsp; and numeric references; others stay as written.
@@ -399,15 +392,17 @@ EditText ReadEditText(SwfStream& in) {
     return f;
 }
 
-char16_t FromWindows1252(uint8_t byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char16_t{byte};
+char16_t FromCodePage1250(uint8_t byte) {
+    if (byte < 0x80) return byte;
+    const char c = static_cast<char>(byte);
+    return Cp1250ToQString(std::string_view(&c, 1)).at(0).unicode();
 }
 
 void ReadFontCodesAndLayout(std::string_view tail, bool wideCodes, bool hasLayout, Font& font) {
     SwfStream in(tail);
     const size_t glyphs = font.Glyphs.size();
     for (size_t i = 0; i < glyphs && in.Ok(); ++i) {
-        const uint16_t code = wideCodes ? in.U16() : FromWindows1252(in.U8());
+        const uint16_t code = wideCodes ? in.U16() : FromCodePage1250(in.U8());
         if (in.Ok()) font.GlyphOfCode.emplace(code, static_cast<uint32_t>(i));
     }
     if (!hasLayout || !in.Ok()) return;
@@ -433,7 +428,7 @@ void ReadFontInfo(SwfStream& in, int version, Font& font) {
     const bool wide = version == 2 || (flags & 0x01);
     font.GlyphOfCode.clear();
     for (size_t i = 0; i < font.Glyphs.size() && !in.AtEnd(); ++i) {
-        const uint16_t code = wide ? in.U16() : FromWindows1252(in.U8());
+        const uint16_t code = wide ? in.U16() : FromCodePage1250(in.U8());
         if (in.Ok()) font.GlyphOfCode.emplace(code, static_cast<uint32_t>(i));
     }
 }

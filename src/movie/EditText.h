@@ -14,9 +14,9 @@ namespace movie {
 // DefineEditText after the character id.
 EditText ReadEditText(SwfStream& in);
 
-// A byte of Windows-1252 as its character: the text of movies before version 6, and the 8-bit
+// A byte of code page 1250 as its character: the text of movies before version 6, and the 8-bit
 // character codes of fonts.
-char16_t FromWindows1252(uint8_t byte);
+char16_t FromCodePage1250(uint8_t byte);
 
 // What follows a DefineFont2/3's glyph outlines: the code table, then the layout when the font
 // has one (ascent, descent, leading, advances; bounds and kerning are not needed).

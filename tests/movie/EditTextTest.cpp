@@ -314,11 +314,12 @@ TEST(MovieEditText, FieldsAndFontDetailsAreRead) {
     EXPECT_EQ(movie::DeviceFamily(named->Name), "Liberation Mono");
 }
 
-// Movies before version 6 write their text in Windows-1252, and fonts with 8-bit codes name
-// their glyphs in it: such a field draws as the same text written in UTF-8 in a later movie.
-TEST(MovieEditText, OlderMoviesReadTextAsWindows1252) {
-    const QString shown = QString::fromUtf8("„Š€“ é");
-    const std::string older = "\x84\x8A\x80\x93 \xE9";
+// Movies before version 6 write their text in code page 1250 (made on Czech systems), and fonts
+// with 8-bit codes name their glyphs in it: such a field draws as the same text written in UTF-8
+// in a later movie.
+TEST(MovieEditText, OlderMoviesReadTextInCodePage1250) {
+    const QString shown = QString::fromUtf8("„Šč€“ ěř");
+    const std::string older = "\x84\x8A\xE8\x80\x93 \xEC\xF8";
     for (const bool embedded : {false, true}) {
         auto frame = [&](int version, const std::string& text) {
             SwfBuilder b(200, 60, 12);
