@@ -78,11 +78,17 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
                   t.m22(),          t.dx() - left,
                   t.dy() - top,     painter.testRenderHint(QPainter::SmoothPixmapTransform)};
     const Copy* copy = copies_.Find(key);
-    if (!copy && !keep && ClipHoldsWhole(painter, t, image.size())) {
-        // Painted whole, the picture comes out as its copy would; a copy kept for no later paint
-        // would cost a fill and a copy more.
-        painter.drawImage(0, 0, image);
-        return;
+    if (!copy && ClipHoldsWhole(painter, t, image.size())) {
+        // Painted whole, the picture comes out as its copy would. A copy is made at the second
+        // paint here: one for a single paint would cost a fill and a copy more. A moving
+        // picture, or one whose copy the bound would not keep, always paints directly.
+        const double copyBytes = (key.phaseX + image.width() * key.scaleX + 2) *
+                                 (key.phaseY + image.height() * key.scaleY + 2) * 4;
+        if (!keep || copyBytes > double(copies_.LimitBytes()) || !painted_.Find(key)) {
+            if (keep) painted_.Insert(key, 0, sizeof(Key));
+            painter.drawImage(0, 0, image);
+            return;
+        }
     }
     Copy made;
     if (!copy) {

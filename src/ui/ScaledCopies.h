@@ -7,6 +7,11 @@
 // copies its pixels to the window. The copy is the very pixels a direct paint of the whole
 // picture gives, so a picture looks the same however its area is repainted.
 //
+// Making a copy costs about two direct paints, so the first paint of a picture at a scale and
+// fraction that shows all of it paints directly (the same pixels) and only notes that it was
+// painted; the copy is made when the picture is painted there again, or at once by a paint that
+// shows only part of it. A page shown for the first time thus costs what a direct paint does.
+//
 // Copies are found by the picture's pixels (QImage::cacheKey, which changes whenever they are
 // written), the scale and the fraction of a window pixel the picture starts at. They are bounded
 // in bytes, least recently used first; the decoded-picture cache gives them what its own pictures
@@ -36,7 +41,10 @@ class ScaledCopies {
     void SetLimitBytes(std::size_t bytes) { copies_.SetLimitBytes(bytes); }
     std::size_t Bytes() const { return copies_.Bytes(); }
     std::size_t Count() const { return copies_.Count(); }
-    void Clear() { copies_.Clear(); }
+    void Clear() {
+        copies_.Clear();
+        painted_.Clear();
+    }
 
   private:
     struct Key {
@@ -59,4 +67,7 @@ class ScaledCopies {
     static bool ClipHoldsWhole(QPainter& painter, const QTransform& t, QSize size);
 
     BoundedLru<Key, Copy, KeyHash> copies_{kDefaultLimitBytes};
+    // Pictures painted directly once and not yet copied; a few thousand keys.
+    static constexpr std::size_t kPaintedKeys = 4096;
+    BoundedLru<Key, char, KeyHash> painted_{kPaintedKeys * sizeof(Key)};
 };

@@ -44,7 +44,12 @@ TEST(ScaledCopies, PaintTheSamePixelsAsAWholeDirectPaintInAnyRepaint) {
                 SCOPED_TRACE(testing::Message() << "alpha " << alpha << ", scale " << scale
                                                 << ", place " << place.x() << "," << place.y());
                 const QImage direct = Paint(picture, scale, place, all, false);
+                // Painted directly, then from the copy the second paint makes.
+                ScaledCopies::Instance().Clear();
                 EXPECT_EQ(Paint(picture, scale, place, all, true), direct);
+                EXPECT_EQ(Paint(picture, scale, place, all, true), direct);
+                EXPECT_EQ(ScaledCopies::Instance().Count(), 1u);
+                ScaledCopies::Instance().Clear();
                 // A repaint of a band through the picture, over the whole paint.
                 const QRect band(0, 17, 120, 11);
                 QImage parts = direct;
@@ -62,14 +67,26 @@ TEST(ScaledCopies, KeepWithinTheirBound) {
     copies.Clear();
     const QImage picture = Pattern(false);
     const QRect all(0, 0, 120, 90);
+    // Shown whole, the first paint is direct and the second makes the copy; a paint that shows
+    // part of the picture makes it at once.
+    (void)Paint(picture, 1.5, QPoint(3, 2), all, true);
+    EXPECT_EQ(copies.Count(), 0u);
     (void)Paint(picture, 1.5, QPoint(3, 2), all, true);
     (void)Paint(picture, 1.5, QPoint(3, 2), all, true);
     EXPECT_EQ(copies.Count(), 1u); // made once, found again
+    (void)Paint(picture, 1.5, QPoint(4, 2), QRect(0, 0, 120, 10), true);
+    EXPECT_EQ(copies.Count(), 2u);
+    copies.Clear();
+    (void)Paint(picture, 1.5, QPoint(3, 2), all, true);
+    (void)Paint(picture, 1.5, QPoint(3, 2), all, true);
     const std::size_t one = copies.Bytes();
     copies.SetLimitBytes(one * 2);
-    for (int x = 0; x < 6; ++x) // six places, six fractions of a pixel at 1.4
-        (void)Paint(picture, 1.4, QPoint(x, 2), all, true);
+    for (int x = 0; x < 6; ++x) { // six places, six fractions of a pixel at 1.4
+        for (int paint = 0; paint < 2; ++paint)
+            (void)Paint(picture, 1.4, QPoint(x, 2), all, true);
+    }
     EXPECT_LE(copies.Bytes(), one * 2);
+    EXPECT_GE(copies.Count(), 1u);
     // Kept nothing, the picture still shows.
     copies.SetLimitBytes(0);
     EXPECT_EQ(copies.Count(), 0u);
