@@ -162,7 +162,7 @@ struct Screen {
 
 struct ScreenFigures {
     Cost whole;       // a whole paint, the scaled copies made
-    Cost wholeFresh;  // a whole paint that makes the scaled copies
+    Cost wholeFresh;  // the first whole paint at a scale: direct, the copies come at the second
     Cost firstVisit;  // switching to a page shown first, its window painted
     Cost secondVisit; // coming back to it once, its window painted
     Cost laterVisit;  // coming back to it again
@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
     const long peakKb = StatusKb("VmHWM:");
 
     // The window at each screen's scale: a whole paint with the pictures' scaled copies made and
-    // while they are made, a drag, and the first visit to a page with its window painted.
+    // the first one (direct), a drag, and the first visit to a page with its window painted.
     const Screen screens[] = {{"1:1 (1024 x 768)", 1.0},
                               {"fit 1920 x 1080", 1080.0 / 768},
                               {"fit 2560 x 1440", 1440.0 / 768},
@@ -341,7 +341,7 @@ int main(int argc, char** argv) {
         std::printf("  whole paint                  %s = %.2f x 1:1  (target <= %.1f x, the "
                     "pixels; aim 5 x at 4K: %s)\n",
                     Figure(f.whole).c_str(), ratio, pixels, Verdict(ratio <= pixels * 1.0001));
-        std::printf("  whole paint making copies    %s = %.2f x 1:1\n",
+        std::printf("  first whole paint (direct)   %s = %.2f x 1:1\n",
                     Figure(f.wholeFresh).c_str(), f.wholeFresh.cpuMs / one.cpuMs);
         std::printf("  move a 200 x 150 picture     %s = %.2f x 1:1  (target at 4K <= 2 ms: %s; "
                     "differs from a whole paint by %d of 255)\n",
