@@ -164,6 +164,8 @@ struct ScreenFigures {
     Cost whole;       // a whole paint, the scaled copies made
     Cost wholeFresh;  // a whole paint that makes the scaled copies
     Cost firstVisit;  // switching to a page shown first, its window painted
+    Cost secondVisit; // coming back to it once, its window painted
+    Cost laterVisit;  // coming back to it again
     MoveFigures move; // 200 x 150
     double framePixels = 0;
     std::size_t copiesBytes = 0;
@@ -193,6 +195,19 @@ int main(int argc, char** argv) {
     // Warm up: fills the content cache and the font caches.
     ShowPage(doc, "strana1", 0);
     ShowPage(doc, "strana2", 0);
+
+    // For a profiler: `bench_page --paint SCALE N [direct]` paints the whole window N times at a
+    // scale, its pictures' scaled copies made (or, direct, keeping none), and ends.
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--paint") {
+        const double scale = std::atof(argv[2]);
+        if (argc == 5 && std::string(argv[4]) == "direct")
+            ScaledCopies::Instance().SetLimitBytes(0);
+        (void)form.RenderImage(scale); // makes the copies
+        const Cost paint = Measure(std::atoi(argv[3]), [&](int) { (void)form.RenderImage(scale); });
+        std::printf("whole paint at %.4f: %s\n", scale, Figure(paint).c_str());
+        fs::remove_all(title.dir);
+        return 0;
+    }
 
     Tbuffik& loader = *form.Buffik;
     PictureCache& cache = loader.DecodedPictures();
@@ -261,21 +276,30 @@ int main(int argc, char** argv) {
         f.move = MeasureMoves(form, 200, 150, screen.scale);
         QImage frame;
         (void)form.RenderChanges(frame, screen.scale);
+        // Each page's first visit with nothing decoded or copied, then coming back to it twice.
         constexpr int kVisits = 6;
-        double visitWall = 0, visitCpu = 0;
+        Cost visits[3] = {};
         for (int r = 0; r < kVisits; ++r) {
-            ShowPage(doc, r % 2 ? "strana2" : "strana1", 0);
+            const char* other = r % 2 ? "strana2" : "strana1";
+            const char* page = r % 2 ? "strana1" : "strana2";
+            ShowPage(doc, other, 0);
             (void)form.RenderChanges(frame, screen.scale);
             cache.Clear();
             copies.Clear();
-            const Cost c = Measure(1, [&](int) {
-                ShowPage(doc, r % 2 ? "strana1" : "strana2", 0);
+            for (Cost& visit : visits) {
+                const Cost c = Measure(1, [&](int) {
+                    ShowPage(doc, page, 0);
+                    (void)form.RenderChanges(frame, screen.scale);
+                });
+                visit.wallMs += c.wallMs / kVisits;
+                visit.cpuMs += c.cpuMs / kVisits;
+                ShowPage(doc, other, 0);
                 (void)form.RenderChanges(frame, screen.scale);
-            });
-            visitWall += c.wallMs;
-            visitCpu += c.cpuMs;
+            }
         }
-        f.firstVisit = {visitWall / kVisits, visitCpu / kVisits};
+        f.firstVisit = visits[0];
+        f.secondVisit = visits[1];
+        f.laterVisit = visits[2];
         figures.push_back(f);
     }
 
@@ -327,6 +351,8 @@ int main(int argc, char** argv) {
                     "%.2f ms: %s)\n",
                     Figure(f.firstVisit).c_str(), visitTarget,
                     Verdict(f.firstVisit.cpuMs <= visitTarget));
+        std::printf("  switch back once, painted    %s\n", Figure(f.secondVisit).c_str());
+        std::printf("  switch back again, painted   %s\n", Figure(f.laterVisit).c_str());
         std::printf("  scaled copies of the page    %8.0f KiB\n", f.copiesBytes / 1024.0);
     }
 

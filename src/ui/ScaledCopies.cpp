@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -91,8 +92,14 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
         if (keep) copy = copies_.Insert(key, made, bytes);
         if (!copy) copy = &made;
     }
+    // Qt hands a blit of more than 96 rows to its thread pool, and waking its threads costs more
+    // than copying a picture: a copy goes to the frame in bands of 64 rows, on this thread.
+    constexpr int kBandRows = 64;
     painter.setWorldTransform(QTransform());
-    painter.drawImage(QPoint(static_cast<int>(left), static_cast<int>(top)) + copy->offset,
-                      copy->pixels);
+    const QPoint at = QPoint(static_cast<int>(left), static_cast<int>(top)) + copy->offset;
+    const QImage& pixels = copy->pixels;
+    for (int y = 0; y < pixels.height(); y += kBandRows)
+        painter.drawImage(at + QPoint(0, y), pixels,
+                          QRect(0, y, pixels.width(), std::min(kBandRows, pixels.height() - y)));
     painter.setWorldTransform(t);
 }
