@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,18 +86,20 @@ void ExpectFields(const QJsonObject& dump, const QJsonObject& fields, const std:
     }
 }
 
-QStringList ScenarioNames() {
-    QStringList names;
+// Names as plain strings, so that a failing test prints its folder.
+std::vector<std::string> ScenarioNames() {
+    std::vector<std::string> names;
     for (const QString& name : QDir(kScenarios).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (QFile::exists(kScenarios + "/" + name + "/expect.json")) names << name;
+        if (QFile::exists(kScenarios + "/" + name + "/expect.json"))
+            names.push_back(name.toStdString());
     }
     return names;
 }
 
-class Scenario : public testing::TestWithParam<QString> {};
+class Scenario : public testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, PlaysAsExpected) {
-    const QString folder = kScenarios + "/" + GetParam();
+    const QString folder = kScenarios + "/" + QString::fromStdString(GetParam());
     const QJsonObject expect = QJsonDocument::fromJson(ReadFile(folder + "/expect.json")).object();
     ASSERT_FALSE(expect.isEmpty()) << "expect.json is no JSON object";
     TitleFixture title;
@@ -118,8 +122,8 @@ TEST_P(Scenario, PlaysAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, Scenario, testing::ValuesIn(ScenarioNames()),
-    [](const testing::TestParamInfo<QString>& info) {
-        QString name = info.param;
+    [](const testing::TestParamInfo<std::string>& info) {
+        QString name = QString::fromStdString(info.param);
         return name.replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
     });
 
