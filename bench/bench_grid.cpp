@@ -91,11 +91,11 @@ int main(int argc, char** argv) {
 
     // Trials that never reach the best score: draw, score and paint only.
     grid.BestScore = 1000;
-    grid.SearchBestArrangement();
+    grid.SearchBestArrangement(form.Context);
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kTrials; ++i) {
         grid.BestScore = 1000;
-        grid.SearchBestArrangement();
+        grid.SearchBestArrangement(form.Context);
     }
     const double trialMs = Ms(std::chrono::steady_clock::now() - t0) / kTrials;
 
@@ -104,17 +104,18 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kLoggedTrials; ++i) {
         grid.BestScore = 0;
         grid.GridScore = 0;
-        grid.SearchBestArrangement();
+        grid.SearchBestArrangement(form.Context);
     }
     const double loggedMs = Ms(std::chrono::steady_clock::now() - l0) / kLoggedTrials;
 
     // The search as the timer runs it: one trial per 1 ms tick of the virtual clock.
     grid.BestScore = 0;
-    RunCommand("resenistredni2", -1);
+    RunCommand(form.Context, "resenistredni2", -1);
     const auto s0 = std::chrono::steady_clock::now();
     Clock::Instance().Advance(kTimerMs);
     const double searchMs = Ms(std::chrono::steady_clock::now() - s0);
-    RunCommand("ns-stredni", -1); // leaving (here: rebuilding) the page stops the search
+    RunCommand(form.Context, "ns-stredni",
+               -1); // leaving (here: rebuilding) the page stops the search
     Clock::Instance().Advance(5);
 
     const auto p0 = std::chrono::steady_clock::now();

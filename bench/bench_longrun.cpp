@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     TForm1 form;
     form.FormCreate();
     std::printf("start: %.1f MiB resident\n", ResidentMiB());
-    auto run = [](const char* command) { RunCommand(command, -1); };
+    auto run = [&form](const char* command) { RunCommand(form.Context, command, -1); };
     Clock& clock = Clock::Instance();
 
     // The search makes one trial per 1 ms tick; every 100 trials the window is painted.

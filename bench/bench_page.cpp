@@ -187,14 +187,13 @@ int main(int argc, char** argv) {
     AppDir = title.dir.string() + "/";
     TForm1 form;
     form.FormCreate();
-    Taplikace& doc = *form.Aplikace;
-    ShowPage(doc, "prazdna", 0);
+    ShowPage(form.Context, "prazdna", 0);
     (void)form.RenderImage();
     const long emptyKb = StatusKb("VmRSS:");
 
     // Warm up: fills the content cache and the font caches.
-    ShowPage(doc, "strana1", 0);
-    ShowPage(doc, "strana2", 0);
+    ShowPage(form.Context, "strana1", 0);
+    ShowPage(form.Context, "strana2", 0);
 
     // For a profiler: `bench_page --paint SCALE N [direct]` paints the whole window N times at a
     // scale, its pictures' scaled copies made (or, direct, keeping none), and ends.
@@ -232,20 +231,20 @@ int main(int argc, char** argv) {
     // A first visit: from the other page, with none of the pictures decoded yet.
     double firstMs = 0;
     for (int r = 0; r < kSwitches; ++r) {
-        ShowPage(doc, r % 2 ? "strana2" : "strana1", 0);
+        ShowPage(form.Context, r % 2 ? "strana2" : "strana1", 0);
         cache.Clear();
         const auto s0 = std::chrono::steady_clock::now();
-        ShowPage(doc, r % 2 ? "strana1" : "strana2", 0);
+        ShowPage(form.Context, r % 2 ? "strana1" : "strana2", 0);
         firstMs += Ms(std::chrono::steady_clock::now() - s0);
     }
     firstMs /= kSwitches;
 
     // Coming back: both pages were shown before.
-    ShowPage(doc, "strana1", 0);
-    ShowPage(doc, "strana2", 0);
+    ShowPage(form.Context, "strana1", 0);
+    ShowPage(form.Context, "strana2", 0);
     const auto b0 = std::chrono::steady_clock::now();
     for (int r = 0; r < kSwitches; ++r)
-        ShowPage(doc, r % 2 ? "strana2" : "strana1", 0);
+        ShowPage(form.Context, r % 2 ? "strana2" : "strana1", 0);
     const double backMs = Ms(std::chrono::steady_clock::now() - b0) / kSwitches;
 
     const MoveFigures big = MeasureMoves(form, 200, 150);
@@ -282,18 +281,18 @@ int main(int argc, char** argv) {
         for (int r = 0; r < kVisits; ++r) {
             const char* other = r % 2 ? "strana2" : "strana1";
             const char* page = r % 2 ? "strana1" : "strana2";
-            ShowPage(doc, other, 0);
+            ShowPage(form.Context, other, 0);
             (void)form.RenderChanges(frame, screen.scale);
             cache.Clear();
             copies.Clear();
             for (Cost& visit : visits) {
                 const Cost c = Measure(1, [&](int) {
-                    ShowPage(doc, page, 0);
+                    ShowPage(form.Context, page, 0);
                     (void)form.RenderChanges(frame, screen.scale);
                 });
                 visit.wallMs += c.wallMs / kVisits;
                 visit.cpuMs += c.cpuMs / kVisits;
-                ShowPage(doc, other, 0);
+                ShowPage(form.Context, other, 0);
                 (void)form.RenderChanges(frame, screen.scale);
             }
         }

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
             moveMs += Ms(std::chrono::steady_clock::now() - t0);
 
             QJsonObject state;
-            game.Describe(state);
+            game.Describe(form.Context, state);
             const QJsonObject r = state["repainted"].toObject();
             const QRect rect(r["left"].toInt(), r["top"].toInt(), r["width"].toInt(),
                              r["height"].toInt());

@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::create_directories(box.out);
     box.host.Messages.clear();
     box.host.SaveAnswers = {destination.string()};
-    RunGuarded([] { RunCommand("ulozfile-dokumenty\\list.pdf", -1); });
+    RunGuarded([] { RunCommand(g_box->form->Context, "ulozfile-dokumenty\\list.pdf", -1); });
 
     const bool failed = !box.host.Messages.empty();
     Check(box.host.SaveAnswers.empty()); // the dialog was asked

@@ -10,8 +10,11 @@
 #include <string_view>
 #include <vector>
 
+struct PlayerContext;
+
 // One run of the interpreter: the fields of the command text and what it was called with.
 struct CommandRun {
+    PlayerContext& Ctx; // what the command works on
     // Field 0 is the command word, fields 1.. the arguments. Handlers may rewrite fields (the
     // later rows of the same run see the change).
     std::vector<std::string> Fields;

@@ -1,6 +1,7 @@
 #include "commands/Deferral.h"
 
 #include "commands/RunCommand.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 
 DeferredCall DeferredCommand;
@@ -21,13 +22,15 @@ bool IsDeferredRun() {
 void Defer(const CommandRun& run) {
     DeferredCommand = {run.Source, run.Line};
     ++g_deferrals;
-    Form1->DeferralTimer.SetInterval(1);
-    Form1->DeferralTimer.SetEnabled(true);
+    TTimer& timer = run.Ctx.Form().DeferralTimer;
+    timer.SetInterval(1);
+    timer.SetEnabled(true);
 }
 
-void HoldWindowUntilDeferredRun() {
-    Form1->Cursor = TCursor::crHourGlass;
-    Form1->Enabled = false;
+void HoldWindowUntilDeferredRun(const CommandRun& run) {
+    TForm1& form = run.Ctx.Form();
+    form.Cursor = TCursor::crHourGlass;
+    form.Enabled = false;
     g_windowHeld = true;
 }
 
@@ -35,10 +38,10 @@ void EndWindowHold() {
     g_windowHeld = false;
 }
 
-void RunDeferredCommand() {
-    TForm1& form = *Form1;
-    // DeferralTimer can fire again inside the run when it opens a modal dialog; the outer run finishes
-    // the work.
+void RunDeferredCommand(PlayerContext& ctx) {
+    TForm1& form = ctx.Form();
+    // DeferralTimer can fire again inside the run when it opens a modal dialog; the outer run
+    // finishes the work.
     if (g_deferredRunDepth != 0) return;
     const DeferredCall call = DeferredCommand;
     struct Finish {
@@ -64,5 +67,5 @@ void RunDeferredCommand() {
         }
     } finish{form, g_deferrals};
     g_deferredRunDepth = InterpreterNesting::Depth() + 1;
-    RunCommand(call.Source, call.Line);
+    RunCommand(ctx, call.Source, call.Line);
 }

@@ -1,15 +1,15 @@
 #pragma once
 // Deferred execution. A command that would free the object whose handler is running (a page
-// switch, closing a panel page) or change the window style does its real work one tick of DeferralTimer
-// later: its immediate run stores the call in DeferredCommand and enables DeferralTimer; when DeferralTimer
-// fires, vyvolej_pozdeji runs the stored call again, and in that run the command does the work.
-// There is one slot: a second deferral before DeferralTimer fires replaces the first, and only the
-// second runs.
+// switch, closing a panel page) or change the window style does its real work one tick of
+// DeferralTimer later: its immediate run stores the call in DeferredCommand and enables
+// DeferralTimer; when DeferralTimer fires, vyvolej_pozdeji runs the stored call again, and in that
+// run the command does the work. There is one slot: a second deferral before DeferralTimer fires
+// replaces the first, and only the second runs.
 //
 // Only the run that vyvolej_pozdeji starts is the deferred run. A deferrable command anywhere
-// else defers, also while DeferralTimer is pending and also inside the deferred run (a start command of
-// the page a deferred "ns" builds), so the real work never happens under the handler of an
-// object it frees, nor in the middle of a page build.
+// else defers, also while DeferralTimer is pending and also inside the deferred run (a start
+// command of the page a deferred "ns" builds), so the real work never happens under the handler of
+// an object it frees, nor in the middle of a page build.
 #include "commands/CommandTable.h"
 
 #include <cstdint>
@@ -29,12 +29,13 @@ bool IsDeferredRun();
 void Defer(const CommandRun& run);
 // For "ns": disables the window with the hourglass until the page switch runs. When the switch's
 // deferral is replaced by another one, the deferred run that comes instead gives the window back.
-void HoldWindowUntilDeferredRun();
+void HoldWindowUntilDeferredRun(const CommandRun& run);
 // The deferred page switch takes the hold over (and gives the window back itself).
 void EndWindowHold();
-// The DeferralTimer handler's work: runs the stored call, then disables DeferralTimer unless that run deferred
-// a new call. DeferralTimer is disabled also when the run fails, so a failing command is not repeated.
-void RunDeferredCommand();
+// The DeferralTimer handler's work: runs the stored call, then disables DeferralTimer unless that
+// run deferred a new call. DeferralTimer is disabled also when the run fails, so a failing command
+// is not repeated.
+void RunDeferredCommand(PlayerContext& ctx);
 
 // Kept by RunCommand: how deeply interpreter runs are nested right now.
 class InterpreterNesting {

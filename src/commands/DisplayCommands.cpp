@@ -3,6 +3,7 @@
 #include "commands/PageObjects.h"
 #include "document/AuthorWarnings.h"
 #include "document/ValueSyntax.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/TFlashPlayer.h"
 
@@ -14,15 +15,15 @@ namespace {
 // earlier ones (a name given twice is toggled twice).
 void ForEachArgumentMatch(const CommandRun& run, Visibility mode, bool toFront) {
     for (std::size_t k = 1; k < run.Fields.size(); ++k) {
-        ForEachNamedArgument(run.Line, run.Fields[k], [&](std::int32_t line) {
-            TControl* object = SetVisibleByKind(line, mode);
+        ForEachNamedArgument(run.Ctx, run.Line, run.Fields[k], [&](std::int32_t line) {
+            TControl* object = SetVisibleByKind(run.Ctx, line, mode);
             if (object && toFront) object->BringToFront();
         });
     }
 }
 
-void Ukaz(CommandRun&) {
-    TLabel& label = *Form().Label1;
+void Ukaz(CommandRun& run) {
+    TLabel& label = *run.Ctx.Form().Label1;
     label.BringToFront();
     label.Visible = true;
 }
@@ -46,7 +47,7 @@ void Onobrtop(CommandRun& run) {
 // The player of the first line named by field 1; nullptr when that line is not a Flash player.
 TFlashPlayer* NamedPlayer(const CommandRun& run) {
     if (!run.Has(1)) return nullptr;
-    return FlashOfLine(FirstNamedArgument(run.Line, run.Field(1)));
+    return FlashOfLine(run.Ctx, FirstNamedArgument(run.Ctx, run.Line, run.Field(1)));
 }
 
 // A numeric argument; nothing when it is missing or not a number (which the author hears of).
@@ -54,7 +55,7 @@ std::optional<std::int32_t> Number(const CommandRun& run, std::size_t k) {
     if (!run.Has(k)) return std::nullopt;
     const auto number = ParseInteger(run.Field(k));
     if (!number)
-        WarnAuthor(Doc(), run.Line,
+        WarnAuthor(run.Ctx.Doc(), run.Line,
                    "command " + QuotedForAuthor(run.Field(0)) + ": " +
                        QuotedForAuthor(run.Field(k)) + " is not an integer");
     return number;

@@ -6,6 +6,7 @@
 #include "commands/PageObjects.h"
 #include "content/Tbuffik.h"
 #include "document/AuthorWarnings.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
@@ -14,8 +15,7 @@ namespace {
 
 // Opening may take the desktop a while: the viewer panel is kept from clicks and the window shows
 // the hourglass meanwhile.
-void OpenWithDesktop(const std::string& targetUtf8, bool isUrl) {
-    TForm1& form = Form();
+void OpenWithDesktop(TForm1& form, const std::string& targetUtf8, bool isUrl) {
     form.Panel1->Enabled = false;
     form.Cursor = TCursor::crHourGlass;
     struct Restore {
@@ -30,25 +30,26 @@ void OpenWithDesktop(const std::string& targetUtf8, bool isUrl) {
 
 void Spusti(CommandRun& run) {
     if (run.Field(1).empty()) return;
-    OpenWithDesktop("http://" + Cp1250ToUtf8(run.Field(1)), true);
+    OpenWithDesktop(run.Ctx.Form(), "http://" + Cp1250ToUtf8(run.Field(1)), true);
 }
 
 // A title file as the resolver finds it; names that would leave the title folder are refused
 // with an error, and a missing file opens nothing (the desktop would not open it either).
 void Spustifile(CommandRun& run) {
     if (run.Field(1).empty()) return;
-    const auto file = Form().Buffik->Resolver().Find(run.Field(1));
+    const auto file = run.Ctx.Form().Buffik->Resolver().Find(run.Field(1));
     if (!file) {
-        WarnAuthor(Doc(), run.Line, "file " + QuotedForAuthor(run.Field(1)) + " does not exist");
+        WarnAuthor(run.Ctx.Doc(), run.Line,
+                   "file " + QuotedForAuthor(run.Field(1)) + " does not exist");
         return;
     }
-    OpenWithDesktop(file->string(), false);
+    OpenWithDesktop(run.Ctx.Form(), file->string(), false);
 }
 
 void Ulozfile(CommandRun& run) {
     if (run.Field(1).empty()) return;
     // Refuses names outside the title folder before asking the user anything.
-    const auto source = Form().Buffik->Resolver().Find(run.Field(1));
+    const auto source = run.Ctx.Form().Buffik->Resolver().Find(run.Field(1));
     // The copy keeps the file's own name unless the user gives another.
     const auto destination = ExecuteSaveDialog(
         SaveDialogOptions{.Filter = "*.pdf|*.pdf|*.*|*.*",

@@ -6,6 +6,7 @@
 #include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
 #include "page/BuildPage.h"
+#include "page/PlayerContext.h"
 #include "page/ShowPage.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
@@ -16,7 +17,7 @@
 namespace {
 
 void WarnNoPage(const CommandRun& run) {
-    WarnAuthor(Doc(), run.Line,
+    WarnAuthor(run.Ctx.Doc(), run.Line,
                "command " + QuotedForAuthor(run.Field(0)) + " names page " +
                    QuotedForAuthor(run.Field(1)) + ", which does not exist");
 }
@@ -25,10 +26,10 @@ void Ns(CommandRun& run) {
     // Without an argument there is nothing to switch to; an empty name ("ns-") is a name that
     // is no page, which ShowPage handles like any unknown one.
     if (!run.Has(1)) return;
-    TForm1& form = Form();
+    TForm1& form = run.Ctx.Form();
     if (!IsDeferredRun()) {
-        if (Doc().PageByName(run.Field(1)) <= 0) WarnNoPage(run);
-        HoldWindowUntilDeferredRun();
+        if (run.Ctx.Doc().PageByName(run.Field(1)) <= 0) WarnNoPage(run);
+        HoldWindowUntilDeferredRun(run);
         Defer(run);
         return;
     }
@@ -43,7 +44,7 @@ void Ns(CommandRun& run) {
             form.ScreenCursor = TCursor::crDefault;
         }
     } restore{form};
-    ShowPage(Doc(), run.Field(1), 0);
+    ShowPage(run.Ctx, run.Field(1), 0);
 }
 
 // The page named by field 1 (lowered in place) and whether it is open as a panel.
@@ -61,10 +62,10 @@ PanelPage FindPanelPage(CommandRun& run) {
     PanelPage p;
     if (run.Field(1).empty()) return p;
     run.Fields[1] = LowerCase(run.Fields[1]);
-    p.Number = Doc().PageByName(run.Fields[1]);
+    p.Number = run.Ctx.Doc().PageByName(run.Fields[1]);
     if (p.Number < 1 && !IsDeferredRun()) WarnNoPage(run);
     if (p.Number > Taplikace::kMaxPages) p.Number = -1; // counted, but has no line range
-    const auto& open = Page().OpenPanels;
+    const auto& open = run.Ctx.Page().OpenPanels;
     p.IsOpen = std::find(open.begin(), open.end(), run.Fields[1]) != open.end();
     return p;
 }
@@ -72,16 +73,16 @@ PanelPage FindPanelPage(CommandRun& run) {
 void Panelon(CommandRun& run) {
     const PanelPage page = FindPanelPage(run);
     if (page.Number < 1 || page.IsOpen) return;
-    Page().OpenPanels.push_back(run.Fields[1]);
-    Taplikace& doc = Doc();
-    TWinControl* parent = &Form();
+    run.Ctx.Page().OpenPanels.push_back(run.Fields[1]);
+    Taplikace& doc = run.Ctx.Doc();
+    TWinControl* parent = &run.Ctx.Form();
     TPanel* lastPanel = nullptr;
     const PageBounds bounds = doc.PageRange[page.Number];
     for (std::int32_t line = bounds.First; line <= bounds.Last; ++line) {
-        BuildPage(doc, *parent, line);
+        BuildPage(run.Ctx, *parent, line);
         // Lines after a panel line are built into that panel.
         if (!IsPanelLine(doc, line)) continue;
-        if (TPanel* panel = PanelOfLine(line)) {
+        if (TPanel* panel = PanelOfLine(run.Ctx, line)) {
             lastPanel = panel;
             parent = panel;
         }
@@ -94,19 +95,19 @@ void Paneloff(CommandRun& run) {
     // A page that is not open has no objects here; its lines may still hold the indices of an
     // earlier opening, which now denote objects of other pages.
     if (page.Number < 1 || !page.IsOpen) return;
-    const PageBounds bounds = Doc().PageRange[page.Number];
+    const PageBounds bounds = run.Ctx.Doc().PageRange[page.Number];
     if (!IsDeferredRun()) {
         for (std::int32_t line = bounds.Last; line >= bounds.First; --line) {
-            const LineState* state = StateOf(line);
+            const LineState* state = StateOf(run.Ctx, line);
             if (state && state->Get(LineState::Kind) == LineState::KindPanel)
-                SetVisible(PanelOfLine(line), false);
+                SetVisible(PanelOfLine(run.Ctx, line), false);
         }
         Defer(run);
         return;
     }
-    Tstrana& objects = Page();
+    Tstrana& objects = run.Ctx.Page();
     for (std::int32_t line = bounds.Last; line >= bounds.First; --line) {
-        const LineState* state = StateOf(line);
+        const LineState* state = StateOf(run.Ctx, line);
         const std::int32_t index = state ? state->Get(LineState::ObjectIndex) : -1;
         if (index < 0) continue;
         // Only the object the line built is freed; Flash players stay.

@@ -3,36 +3,26 @@
 #include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
 #include "page/FindObject.h"
+#include "page/PlayerContext.h"
 #include "page/Tstrana.h"
-#include "shell/TForm1.h"
 
 #include <algorithm>
 
-TForm1& Form() {
-    return *Form1;
-}
-Taplikace& Doc() {
-    return *Form1->Aplikace;
-}
-Tstrana& Page() {
-    return *Form1->Strana;
-}
-
-LineState* StateOf(std::int32_t line) {
-    Taplikace& doc = Doc();
+LineState* StateOf(const PlayerContext& ctx, std::int32_t line) {
+    Taplikace& doc = ctx.Doc();
     if (line < 0 || line >= static_cast<std::int32_t>(doc.LineStates.size())) return nullptr;
     return &doc.LineStates[line];
 }
 
 namespace {
 
-std::int32_t IndexOf(std::int32_t line) {
-    const LineState* s = StateOf(line);
+std::int32_t IndexOf(const PlayerContext& ctx, std::int32_t line) {
+    const LineState* s = StateOf(ctx, line);
     return s ? s->Get(LineState::ObjectIndex) : -1;
 }
 
-std::int32_t KindOf(std::int32_t line) {
-    const LineState* s = StateOf(line);
+std::int32_t KindOf(const PlayerContext& ctx, std::int32_t line) {
+    const LineState* s = StateOf(ctx, line);
     return s ? s->Get(LineState::Kind) : 0;
 }
 
@@ -43,42 +33,42 @@ template <class T> T* Built(T* object, std::int32_t line) {
 
 } // namespace
 
-TImage* PictureOfLine(std::int32_t line) {
-    return Built(Page().Image(IndexOf(line)), line);
+TImage* PictureOfLine(const PlayerContext& ctx, std::int32_t line) {
+    return Built(ctx.Page().Image(IndexOf(ctx, line)), line);
 }
-TLabel* TextOfLine(std::int32_t line) {
-    return Built(Page().Label(IndexOf(line)), line);
+TLabel* TextOfLine(const PlayerContext& ctx, std::int32_t line) {
+    return Built(ctx.Page().Label(IndexOf(ctx, line)), line);
 }
-TPanel* PanelOfLine(std::int32_t line) {
-    return Built(Page().Panel(IndexOf(line)), line);
+TPanel* PanelOfLine(const PlayerContext& ctx, std::int32_t line) {
+    return Built(ctx.Page().Panel(IndexOf(ctx, line)), line);
 }
-TFlashPlayer* FlashOfLine(std::int32_t line) {
-    return Built(Page().FlashPlayer(IndexOf(line)), line);
+TFlashPlayer* FlashOfLine(const PlayerContext& ctx, std::int32_t line) {
+    return Built(ctx.Page().FlashPlayer(IndexOf(ctx, line)), line);
 }
 
-TControl* VisualObjectOfLine(std::int32_t line) {
-    switch (KindOf(line)) {
+TControl* VisualObjectOfLine(const PlayerContext& ctx, std::int32_t line) {
+    switch (KindOf(ctx, line)) {
     case LineState::KindPicture:
-        return PictureOfLine(line);
+        return PictureOfLine(ctx, line);
     case LineState::KindLabel:
-        return TextOfLine(line);
+        return TextOfLine(ctx, line);
     case LineState::KindJustifiedLabel:
-        return Built(Page().JustifiedLabel(IndexOf(line)), line);
+        return Built(ctx.Page().JustifiedLabel(IndexOf(ctx, line)), line);
     default:
         return nullptr;
     }
 }
 
-TControl* AnyObjectOfLine(std::int32_t line) {
-    if (TControl* c = VisualObjectOfLine(line)) return c;
-    if (KindOf(line) == LineState::KindPanel) return PanelOfLine(line);
-    return FlashOfLine(line);
+TControl* AnyObjectOfLine(const PlayerContext& ctx, std::int32_t line) {
+    if (TControl* c = VisualObjectOfLine(ctx, line)) return c;
+    if (KindOf(ctx, line) == LineState::KindPanel) return PanelOfLine(ctx, line);
+    return FlashOfLine(ctx, line);
 }
 
-LineSpan CurrentPageLines() {
+LineSpan CurrentPageLines(const PlayerContext& ctx) {
     // Before a title is loaded (or when it failed to load) there is no page.
-    if (!Form1 || !Form1->Aplikace) return {};
-    const Taplikace& doc = Doc();
+    if (!ctx.HasDocument()) return {};
+    const Taplikace& doc = ctx.Doc();
     const std::int32_t page = doc.CurrentPage;
     if (page < 1 || page > doc.PageCount() || page > Taplikace::kMaxPages) return {};
     const PageBounds b = doc.PageRange[page];
@@ -86,51 +76,55 @@ LineSpan CurrentPageLines() {
     return {std::max(0, b.First), std::min(b.Last, lastLine)};
 }
 
-std::int32_t FirstNamed(std::string_view name) {
-    return FindObject(Doc(), NameFragment("name", name), "", Doc().CurrentPage);
+std::int32_t FirstNamed(const PlayerContext& ctx, std::string_view name) {
+    return FindObject(ctx.Doc(), NameFragment("name", name), "", ctx.Doc().CurrentPage);
 }
 
-std::int32_t FirstWithSecondName(std::string_view name) {
-    return FindObject(Doc(), NameFragment("name1", name), "", Doc().CurrentPage);
+std::int32_t FirstWithSecondName(const PlayerContext& ctx, std::string_view name) {
+    return FindObject(ctx.Doc(), NameFragment("name1", name), "", ctx.Doc().CurrentPage);
 }
 
-void ForEachMatch(std::string_view fragment, const std::function<void(std::int32_t)>& action) {
-    const Taplikace& doc = Doc();
+void ForEachMatch(const PlayerContext& ctx, std::string_view fragment,
+                  const std::function<void(std::int32_t)>& action) {
+    const Taplikace& doc = ctx.Doc();
     for (std::int32_t m = FindObject(doc, fragment, "", doc.CurrentPage); m >= 0;
          m = FindNextObject(doc, fragment, "", doc.CurrentPage, m + 1)) {
         action(m);
     }
 }
 
-void ForEachNamedObject(std::string_view name, const std::function<void(std::int32_t)>& action) {
-    ForEachMatch(NameFragment("name", name), action);
+void ForEachNamedObject(const PlayerContext& ctx, std::string_view name,
+                        const std::function<void(std::int32_t)>& action) {
+    ForEachMatch(ctx, NameFragment("name", name), action);
 }
 
 namespace {
-void WarnNoObject(std::int32_t commandLine, std::string_view name) {
-    WarnAuthor(Doc(), commandLine,
-               "no object named " + QuotedForAuthor(name) + " on page " + QuotedCurrentPage(Doc()));
+void WarnNoObject(const PlayerContext& ctx, std::int32_t commandLine, std::string_view name) {
+    WarnAuthor(ctx.Doc(), commandLine,
+               "no object named " + QuotedForAuthor(name) + " on page " +
+                   QuotedCurrentPage(ctx.Doc()));
 }
 } // namespace
 
-std::int32_t FirstNamedArgument(std::int32_t commandLine, std::string_view name) {
-    const std::int32_t line = FirstNamed(name);
-    if (line < 0 && !name.empty()) WarnNoObject(commandLine, name);
+std::int32_t FirstNamedArgument(const PlayerContext& ctx, std::int32_t commandLine,
+                                std::string_view name) {
+    const std::int32_t line = FirstNamed(ctx, name);
+    if (line < 0 && !name.empty()) WarnNoObject(ctx, commandLine, name);
     return line;
 }
 
-void ForEachNamedArgument(std::int32_t commandLine, std::string_view name,
+void ForEachNamedArgument(const PlayerContext& ctx, std::int32_t commandLine, std::string_view name,
                           const std::function<void(std::int32_t)>& action) {
     bool found = false;
-    ForEachNamedObject(name, [&](std::int32_t line) {
+    ForEachNamedObject(ctx, name, [&](std::int32_t line) {
         found = true;
         action(line);
     });
-    if (!found && !name.empty()) WarnNoObject(commandLine, name);
+    if (!found && !name.empty()) WarnNoObject(ctx, commandLine, name);
 }
 
-TControl* SetVisibleByKind(std::int32_t line, Visibility mode) {
-    TControl* object = VisualObjectOfLine(line);
+TControl* SetVisibleByKind(const PlayerContext& ctx, std::int32_t line, Visibility mode) {
+    TControl* object = VisualObjectOfLine(ctx, line);
     if (!object) return nullptr;
     switch (mode) {
     case Visibility::Show:

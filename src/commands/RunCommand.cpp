@@ -5,7 +5,7 @@
 #include "document/AuthorWarnings.h"
 #include "document/SplitText.h"
 #include "document/Taplikace.h"
-#include "shell/TForm1.h"
+#include "page/PlayerContext.h"
 
 std::vector<std::string> CommandFields(std::string_view text) {
     std::vector<std::string> fields;
@@ -13,14 +13,14 @@ std::vector<std::string> CommandFields(std::string_view text) {
     return fields;
 }
 
-void RunCommand(const std::string& source, std::int32_t line) {
+void RunCommand(PlayerContext& ctx, const std::string& source, std::int32_t line) {
     // Commands act on a document; before a title is loaded there is nothing to act on.
-    if (!Form1 || !Form1->Aplikace) return;
-    const Taplikace& doc = *Form1->Aplikace;
+    if (!ctx.HasDocument()) return;
+    const Taplikace& doc = ctx.Doc();
     const InterpreterNesting nesting;
 
     // Everything of the run is local, so commands may run the interpreter again.
-    CommandRun run;
+    CommandRun run{.Ctx = ctx};
     run.Source = source;
     run.Line = line;
     std::string text;

@@ -12,7 +12,10 @@
 #include <string_view>
 #include <vector>
 
-void RunCommand(const std::string& source, std::int32_t line);
+struct PlayerContext;
+
+// Runs on the context's document; does nothing while the context has none.
+void RunCommand(PlayerContext& ctx, const std::string& source, std::int32_t line);
 
 // The fields of a command text; an empty text gives two empty fields, so it matches no word.
 std::vector<std::string> CommandFields(std::string_view text);

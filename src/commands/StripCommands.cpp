@@ -5,6 +5,7 @@
 #include "commands/PageObjects.h"
 #include "document/TitleNumbers.h"
 #include "exercises/drag/ScrollStrip.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/TImage.h"
 
@@ -17,7 +18,7 @@ enum class Direction { ContentFromRight, ContentFromLeft };
 
 void Scroll(const CommandRun& run, Direction direction) {
     if (!run.Has(1)) return;
-    TImage* strip = PictureOfLine(FirstNamedArgument(run.Line, run.Field(1)));
+    TImage* strip = PictureOfLine(run.Ctx, FirstNamedArgument(run.Ctx, run.Line, run.Field(1)));
     if (!strip) return;
     // A strip may be as wide as a title likes: the bounds are tested on wide values.
     Wide left;
@@ -28,11 +29,11 @@ void Scroll(const CommandRun& run, Direction direction) {
         left = Wide{strip->Left} + kStep;
         if (left > kStripBandLeft) left = kStripBandLeft;
     }
-    PlaceStrip(*strip, *strip, Wrap32(left));
+    PlaceStrip(run.Ctx, *strip, *strip, Wrap32(left));
 
     // The repetition runs the arrow's "ondown" again; without an arrow there is nothing to repeat.
     if (run.Line < 0) return;
-    TTimer& timer = Form().RepeatTimer;
+    TTimer& timer = run.Ctx.Form().RepeatTimer;
     timer.Tag = run.Line;
     timer.SetInterval(kRepeatMs);
     timer.SetEnabled(true);
@@ -44,8 +45,8 @@ void Abiotprav(CommandRun& run) {
 void Abiotlev(CommandRun& run) {
     Scroll(run, Direction::ContentFromLeft);
 }
-void Abiotoff(CommandRun&) {
-    Form().RepeatTimer.SetEnabled(false);
+void Abiotoff(CommandRun& run) {
+    run.Ctx.Form().RepeatTimer.SetEnabled(false);
 }
 
 constexpr CommandRow kRows[] = {

@@ -3,6 +3,7 @@
 #include "commands/CommandFamilies.h"
 #include "commands/PageObjects.h"
 #include "document/ValueSyntax.h"
+#include "page/PlayerContext.h"
 #include "ui/Cp1250.h"
 #include "ui/TLabel.h"
 
@@ -54,7 +55,7 @@ std::optional<TColor> ColourOf(const std::string& argument) {
 
 // The triggering text: a text label or a justified label, both of which carry a font.
 TLabel* TriggeringText(const CommandRun& run) {
-    TControl* object = VisualObjectOfLine(run.Line);
+    TControl* object = VisualObjectOfLine(run.Ctx, run.Line);
     return dynamic_cast<TLabel*>(object);
 }
 

@@ -1,32 +1,36 @@
 // The program as a whole: minimise, close, stay on top (with its hints), the two authoring
-// switches, and the enlarged-picture viewer "zf".
+// switches, and the enlarged-picture viewer "zf"; with the handlers of the window itself (moving
+// it by its strip, closing the viewer).
 #include "commands/CommandFamilies.h"
 #include "commands/Deferral.h"
+#include "commands/HandlerTable.h"
 #include "commands/PageObjects.h"
 #include "commands/RunCommand.h"
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
 #include "page/BindEvents.h"
 #include "page/FindObject.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
-void Minim(CommandRun&) {
-    Form().Minimize();
+void Minim(CommandRun& run) {
+    run.Ctx.Form().Minimize();
 }
 
-void Kk(CommandRun&) {
-    Form().Close();
+void Kk(CommandRun& run) {
+    run.Ctx.Form().Close();
 }
 
 // Toggles the window between normal and always on top; the triggering object's hint says which.
 void Staytop(CommandRun& run) {
-    TForm1& form = Form();
+    TForm1& form = run.Ctx.Form();
     const bool onTop = !form.StayOnTop;
     form.SetStayOnTop(onTop);
-    if (TControl* object = AnyObjectOfLine(run.Line)) object->Hint = StayOnTopHint(onTop);
+    if (TControl* object = AnyObjectOfLine(run.Ctx, run.Line)) object->Hint = StayOnTopHint(onTop);
 }
 
 void Stayontop(CommandRun& run) {
@@ -34,35 +38,36 @@ void Stayontop(CommandRun& run) {
         Defer(run);
         return;
     }
-    Form().SetStayOnTop(true);
+    run.Ctx.Form().SetStayOnTop(true);
 }
 
 // Once per run: clicks the page's stay-on-top switch, after the page is built.
 void Stayontoponstart(CommandRun& run) {
-    TForm1& form = Form();
+    TForm1& form = run.Ctx.Form();
     if (form.StayOnTopDone == 1) return;
     if (!IsDeferredRun()) {
         Defer(run);
         return;
     }
     form.StayOnTopDone = 1;
-    const std::int32_t line = FindObject(Doc(), "onclick=\"staytop\"", "", Doc().CurrentPage);
-    if (line >= 0) RunCommand("onclick", line);
+    const std::int32_t line =
+        FindObject(run.Ctx.Doc(), "onclick=\"staytop\"", "", run.Ctx.Doc().CurrentPage);
+    if (line >= 0) RunCommand(run.Ctx, "onclick", line);
 }
 
-void Zobrazujsouradnice(CommandRun&) {
-    Form().ShowCoordinates = 1;
+void Zobrazujsouradnice(CommandRun& run) {
+    run.Ctx.Form().ShowCoordinates = 1;
 }
 
-void Presunujobjekty(CommandRun&) {
-    Form().AllDraggable = 1;
+void Presunujobjekty(CommandRun& run) {
+    run.Ctx.Form().AllDraggable = 1;
 }
 
 // Shows a picture centred over the whole window; a click on it or around it closes the view.
 void Zf(CommandRun& run) {
     const std::string& name = run.Field(1);
     if (name.empty()) return;
-    TForm1& form = Form();
+    TForm1& form = run.Ctx.Form();
     Tbuffik& loader = *form.Buffik;
     loader.LoadPicture(name);
 
@@ -74,8 +79,8 @@ void Zf(CommandRun& run) {
     // close") is the one shown over the picture.
     picture.ShowHint = form.Panel1->ShowHint;
     picture.SetParent(form.Panel1.get());
-    picture.OnClick = form.Notify("Image2Click", &TForm1::Image2Click);
-    form.Panel1->OnClick = form.Notify("Image2Click", &TForm1::Image2Click);
+    picture.OnClick = NotifyHandler(run.Ctx, "Image2Click");
+    form.Panel1->OnClick = NotifyHandler(run.Ctx, "Image2Click");
 
     form.Panel1->SetBounds(0, 0, form.Width, form.Height);
     const TPicture& bitmap = loader.Bitmap;
@@ -103,8 +108,45 @@ constexpr CommandRow kRows[] = {
     {36, "zf", Zf},
 };
 
+// The strip at the top of the page moves the window while the left button is held.
+void formPresun(PlayerContext& ctx, TObject*, TShiftState shift, int x, int y) {
+    TForm1& form = ctx.Form();
+    if (!shift.Left) {
+        form.SystemMoveStarted = false;
+        return;
+    }
+    WindowHost* host = CurrentWindowHost();
+    if (host && !host->CanMoveWindow()) {
+        // The window system moves the window itself, once per press.
+        if (!form.SystemMoveStarted) host->StartSystemMove();
+        form.SystemMoveStarted = true;
+        return;
+    }
+    form.Left += x - form.DownX;
+    form.Top += y - form.DownY;
+    form.ApplyWindowPosition();
+}
+
+// A click on the enlarged picture or around it closes the view.
+void Image2Click(PlayerContext& ctx, TObject*) {
+    ctx.Form().Panel1->Visible = false;
+}
+
+// The coordinates readout does nothing when clicked.
+void Label1Click(PlayerContext&, TObject*) {}
+
+constexpr HandlerRow kHandlerRows[] = {
+    {.Name = "formPresun", .MouseMove = formPresun},
+    {.Name = "Image2Click", .Notify = Image2Click},
+    {.Name = "Label1Click", .Notify = Label1Click},
+};
+
 } // namespace
 
 std::span<const CommandRow> WindowCommandRows() {
     return kRows;
+}
+
+std::span<const HandlerRow> WindowHandlerRows() {
+    return kHandlerRows;
 }

@@ -124,7 +124,7 @@ bool ScriptDriver::Execute(const ScriptStep& step) {
         break;
     case StepKind::Run: {
         const std::string text = Utf8ToCp1250(step.Text);
-        RunGuarded([&] { RunCommand(text, -1); });
+        RunGuarded([&] { RunCommand(form_.Context, text, -1); });
         AfterEvent();
         break;
     }

@@ -1,6 +1,7 @@
 #include "driver/StateDump.h"
 
 #include "commands/Deferral.h"
+#include "exercises/ExerciseTable.h"
 #include "exercises/grid/RelationGrid.h"
 #include "exercises/treequiz/TreeQuiz.h"
 #include "shell/TForm1.h"
@@ -115,7 +116,7 @@ QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
     dump["state"] = state;
 
     QJsonObject exercises;
-    form.Exercises->Describe(exercises);
+    form.Exercises->Describe(form.Context, exercises);
     dump["exercises"] = exercises;
 
     QJsonArray messages;

@@ -38,24 +38,30 @@ std::span<const ExerciseRow> ExerciseTable() {
     return kExercises;
 }
 
-std::vector<CommandRow> ExerciseCommandRows() {
-    std::vector<CommandRow> rows;
+namespace {
+
+// The rows of one kind of every exercise, in table order.
+template <class Row> std::vector<Row> Gathered(std::span<const Row> (*ExerciseRow::*rows)()) {
+    std::vector<Row> all;
     for (const ExerciseRow& room : kExercises) {
-        const auto own = room.CommandRows();
-        rows.insert(rows.end(), own.begin(), own.end());
+        const auto own = (room.*rows)();
+        all.insert(all.end(), own.begin(), own.end());
     }
-    return rows;
+    return all;
+}
+
+} // namespace
+
+std::vector<CommandRow> ExerciseCommandRows() {
+    return Gathered(&ExerciseRow::CommandRows);
+}
+
+std::vector<HandlerRow> ExerciseHandlerRows() {
+    return Gathered(&ExerciseRow::HandlerRows);
 }
 
 const std::vector<ElementRow>& ExerciseElementRows() {
-    static const std::vector<ElementRow> rows = [] {
-        std::vector<ElementRow> all;
-        for (const ExerciseRow& room : kExercises) {
-            const auto own = room.ElementRows();
-            all.insert(all.end(), own.begin(), own.end());
-        }
-        return all;
-    }();
+    static const std::vector<ElementRow> rows = Gathered(&ExerciseRow::ElementRows);
     return rows;
 }
 
@@ -69,15 +75,19 @@ void ExerciseSet::Reset(ResetPoint point) {
         room->Reset(point);
 }
 
-void ExerciseSet::Describe(QJsonObject& out) const {
+void ExerciseSet::Describe(PlayerContext& ctx, QJsonObject& out) const {
     for (std::size_t i = 0; i < rooms_.size(); ++i) {
         QJsonObject state;
-        rooms_[i]->Describe(state);
+        rooms_[i]->Describe(ctx, state);
         out[QString::fromUtf8(kExercises[i].Name.data(),
                               static_cast<qsizetype>(kExercises[i].Name.size()))] = state;
     }
 }
 
-void ExerciseSet::MissingRoom() {
+std::span<const std::unique_ptr<Exercise>> RoomsOf(const ExerciseSet& set) {
+    return set.Rooms();
+}
+
+void MissingRoom() {
     throw std::logic_error("exercise table: an exercise class has no row");
 }

@@ -11,19 +11,22 @@ struct ExerciseRow {
     std::string_view Name; // the key under "exercises" in the dump
     std::unique_ptr<Exercise> (*Create)();
     std::span<const CommandRow> (*CommandRows)();
+    std::span<const HandlerRow> (*HandlerRows)();
     std::span<const ElementRow> (*ElementRows)();
 };
 
 // The row of exercise class T.
 template <class T> constexpr ExerciseRow RoomRow(std::string_view name) {
     return {name, []() -> std::unique_ptr<Exercise> { return std::make_unique<T>(); },
-            &T::CommandRows, &T::ElementRows};
+            &T::CommandRows, &T::HandlerRows, &T::ElementRows};
 }
 
 std::span<const ExerciseRow> ExerciseTable();
 
 // The command rows of every exercise, for the interpreter's table.
 std::vector<CommandRow> ExerciseCommandRows();
+// The named handlers of every exercise, for the handler table.
+std::vector<HandlerRow> ExerciseHandlerRows();
 // The page element rows of every exercise, for the page builder.
 const std::vector<ElementRow>& ExerciseElementRows();
 
@@ -33,17 +36,11 @@ class ExerciseSet {
     ExerciseSet();
     void Reset(ResetPoint point);
     // Fills out with one object per exercise, keyed by its name.
-    void Describe(QJsonObject& out) const;
+    void Describe(PlayerContext& ctx, QJsonObject& out) const;
 
-    // The instance of exercise class T; every class in the table has exactly one.
-    template <class T> T& Get() const {
-        for (const auto& e : rooms_) {
-            if (auto* room = dynamic_cast<T*>(e.get())) return *room;
-        }
-        MissingRoom();
-    }
+    template <class T> T& Get() const { return RoomOf<T>(*this); }
+    std::span<const std::unique_ptr<Exercise>> Rooms() const { return rooms_; }
 
   private:
-    [[noreturn]] static void MissingRoom();
     std::vector<std::unique_ptr<Exercise>> rooms_;
 };

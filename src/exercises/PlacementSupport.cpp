@@ -1,5 +1,6 @@
 #include "exercises/PlacementSupport.h"
 
+#include "commands/HandlerTable.h"
 #include "commands/PageObjects.h"
 #include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
@@ -10,28 +11,29 @@
 #include "ui/Cp1250.h"
 #include "ui/Errors.h"
 
-std::string Attr(std::int32_t line, std::string_view name) {
-    return Doc().GetAttr(line, name);
+std::string Attr(PlayerContext& ctx, std::int32_t line, std::string_view name) {
+    return ctx.Doc().GetAttr(line, name);
 }
 
-NumberList Numbers(std::int32_t line, std::string_view name) {
-    return NumbersWarned(Doc(), line, name, Attr(line, name));
+NumberList Numbers(PlayerContext& ctx, std::int32_t line, std::string_view name) {
+    return NumbersWarned(ctx.Doc(), line, name, Attr(ctx, line, name));
 }
 
-std::int32_t IntegerOf(std::string_view text, std::int32_t line, std::string_view what) {
+std::int32_t IntegerOf(PlayerContext& ctx, std::string_view text, std::int32_t line,
+                       std::string_view what) {
     if (const auto value = ParseInteger(text)) return *value;
     std::string message =
         std::string(what) + " „" + Cp1250ToUtf8(text) + "“ není celé číslo (not an integer).";
-    if (line >= 0) message += "\n" + LineContext(Doc(), line);
+    if (line >= 0) message += "\n" + LineContext(ctx.Doc(), line);
     throw SibrenaError(message);
 }
 
-std::int32_t IntegerAttr(std::int32_t line, std::string_view name) {
-    return IntegerOf(Attr(line, name), line, name);
+std::int32_t IntegerAttr(PlayerContext& ctx, std::int32_t line, std::string_view name) {
+    return IntegerOf(ctx, Attr(ctx, line, name), line, name);
 }
 
-bool HasTag(std::int32_t line, std::string_view tag) {
-    const Taplikace& doc = Doc();
+bool HasTag(PlayerContext& ctx, std::int32_t line, std::string_view tag) {
+    const Taplikace& doc = ctx.Doc();
     if (line < 0 || line >= static_cast<std::int32_t>(doc.TagLines.size())) return false;
     const TagLine& t = doc.TagLines[line];
     return !t.empty() && t[0] == tag;
@@ -44,30 +46,30 @@ bool ListHolds(const NumberList& list, std::int32_t value) {
     return false;
 }
 
-void ForEachPictureWithTag(std::string_view tag,
+void ForEachPictureWithTag(PlayerContext& ctx, std::string_view tag,
                            const std::function<void(std::int32_t, TImage&)>& action) {
-    const LineSpan page = CurrentPageLines();
+    const LineSpan page = CurrentPageLines(ctx);
     for (std::int32_t n = page.First; n <= page.Last; ++n) {
-        if (!HasTag(n, tag)) continue;
-        if (TImage* picture = PictureOfLine(n)) action(n, *picture);
+        if (!HasTag(ctx, n, tag)) continue;
+        if (TImage* picture = PictureOfLine(ctx, n)) action(n, *picture);
     }
 }
 
-std::optional<SlotHit> FreeSlotAt(QPoint p) {
-    const LineSpan page = CurrentPageLines();
+std::optional<SlotHit> FreeSlotAt(PlayerContext& ctx, QPoint p) {
+    const LineSpan page = CurrentPageLines(ctx);
     for (std::int32_t n = page.First; n <= page.Last; ++n) {
-        const std::string name = Attr(n, "name");
-        if (!name.starts_with("odp") || StateOf(n)->Get(LineState::State) != 0) continue;
-        const NumberList at = Numbers(n, "pozice");
-        const NumberList size = Numbers(n, "velikost");
+        const std::string name = Attr(ctx, n, "name");
+        if (!name.starts_with("odp") || StateOf(ctx, n)->Get(LineState::State) != 0) continue;
+        const NumberList at = Numbers(ctx, n, "pozice");
+        const NumberList size = Numbers(ctx, n, "velikost");
         if (!InsideArea(p, at.values[0], at.values[1], size.values[0], size.values[1])) continue;
         return SlotHit{n, QPoint(at.values[0], at.values[1])};
     }
     return std::nullopt;
 }
 
-std::int32_t SlotHit::Number() const {
-    return IntegerOf(Attr(Line, "name").substr(3), Line, "name");
+std::int32_t SlotHit::Number(PlayerContext& ctx) const {
+    return IntegerOf(ctx, Attr(ctx, Line, "name").substr(3), Line, "name");
 }
 
 QPoint CentreOf(const TControl& control) {
@@ -131,13 +133,14 @@ void DrawMarkLine(TImage& picture, int y, TColor colour) {
     picture.Picture.SetPng(copy);
 }
 
-void LockAsAnswered(TForm1& form, TImage& picture) {
+void LockAsAnswered(PlayerContext& ctx, TImage& picture) {
     picture.OnMouseMove.Clear();
     picture.OnClick.Clear();
-    picture.OnMouseDown = form.Mouse("vyhodnotOnDown", &TForm1::vyhodnotOnDown);
+    picture.OnMouseDown = MouseHandler(ctx, "vyhodnotOnDown");
 }
 
-void CopyToBackground(TForm1& form, const TImage& source, const TRect& from, const TRect& to) {
+void CopyToBackground(PlayerContext& ctx, const TImage& source, const TRect& from,
+                      const TRect& to) {
     const QImage pixels = source.Picture.Rendered(0);
-    form.Image1->Canvas().CopyRect(to, pixels, from);
+    ctx.Form().Image1->Canvas().CopyRect(to, pixels, from);
 }

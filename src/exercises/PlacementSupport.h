@@ -14,21 +14,22 @@
 #include <string_view>
 
 class TControl;
-class TForm1;
+struct PlayerContext;
 class TImage;
 
 // The green of right answers, red 0, green 255, blue 30.
 constexpr TColor kRightGreen = 0x1EFF00;
 
 // A line's attribute as written, and as a number list.
-std::string Attr(std::int32_t line, std::string_view name);
-NumberList Numbers(std::int32_t line, std::string_view name);
+std::string Attr(PlayerContext& ctx, std::int32_t line, std::string_view name);
+NumberList Numbers(PlayerContext& ctx, std::int32_t line, std::string_view name);
 // A required integer: a text that is not one throws SibrenaError naming the value, the attribute
 // and the definition line it came from.
-std::int32_t IntegerOf(std::string_view text, std::int32_t line, std::string_view what);
-std::int32_t IntegerAttr(std::int32_t line, std::string_view name);
+std::int32_t IntegerOf(PlayerContext& ctx, std::string_view text, std::int32_t line,
+                       std::string_view what);
+std::int32_t IntegerAttr(PlayerContext& ctx, std::int32_t line, std::string_view name);
 // True when the line's tag is the one given ("<zastupcepresun").
-bool HasTag(std::int32_t line, std::string_view tag);
+bool HasTag(PlayerContext& ctx, std::int32_t line, std::string_view tag);
 // True when the first count numbers of the list hold the value.
 bool ListHolds(const NumberList& list, std::int32_t value);
 
@@ -40,7 +41,7 @@ bool InsideArea(QPoint p, int x, int y, int w, int h);
 TRect RectAt(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
 
 // Applies the action to every line of the current page with that tag that has its picture.
-void ForEachPictureWithTag(std::string_view tag,
+void ForEachPictureWithTag(PlayerContext& ctx, std::string_view tag,
                            const std::function<void(std::int32_t, TImage&)>& action);
 
 // An answer slot: a line named "odp" followed by its number, with the area pozice, velikost.
@@ -49,10 +50,10 @@ struct SlotHit {
     QPoint Corner;
     // The number after "odp"; a text that is not an integer throws SibrenaError naming it. The
     // drops read it only after they have moved the picture into the slot.
-    std::int32_t Number() const;
+    std::int32_t Number(PlayerContext& ctx) const;
 };
 // The first free slot (slot 14 is 0) of the current page whose area holds the point.
-std::optional<SlotHit> FreeSlotAt(QPoint p);
+std::optional<SlotHit> FreeSlotAt(PlayerContext& ctx, QPoint p);
 
 // The colour of a picture's pixel; kInvalidColor outside the picture or without one.
 TColor ColourAt(const TImage* picture, int x, int y);
@@ -63,6 +64,6 @@ bool SameColour(TColor a, TColor b);
 // picture that keeps its transparency; the copy (a PNG) replaces the picture, so marks pile up.
 void DrawMarkLine(TImage& picture, int y, TColor colour);
 // A picture judged right: no more dragging or clicks; a press runs its ondown commands.
-void LockAsAnswered(TForm1& form, TImage& picture);
+void LockAsAnswered(PlayerContext& ctx, TImage& picture);
 // Copies a rectangle of a (hidden answer) picture into the page background.
-void CopyToBackground(TForm1& form, const TImage& source, const TRect& from, const TRect& to);
+void CopyToBackground(PlayerContext& ctx, const TImage& source, const TRect& from, const TRect& to);

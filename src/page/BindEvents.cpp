@@ -1,6 +1,8 @@
 #include "page/BindEvents.h"
 
+#include "commands/HandlerTable.h"
 #include "document/Taplikace.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/TLabel.h"
@@ -9,21 +11,20 @@ std::string StayOnTopHint(bool onTop) {
     return Utf8ToCp1250(onTop ? "Okno vždy navrchu [ano]" : "Okno vždy navrchu [ne]");
 }
 
-void BindEvents(Taplikace& doc, TControl& object, std::int32_t n) {
-    TForm1& form = *Form1;
+void BindEvents(PlayerContext& ctx, TControl& object, std::int32_t n) {
+    const Taplikace& doc = ctx.Doc();
+    const TForm1& form = ctx.Form();
     auto given = [&](const char* name) { return !doc.GetAttr(n, name).empty(); };
     // Only text labels (and justified labels, which are labels) have enter and leave events.
     const bool hasEnterLeave = dynamic_cast<TLabel*>(&object) != nullptr;
 
-    if (given("onup")) object.OnMouseUp = form.Mouse("vyhodnotOnUp", &TForm1::vyhodnotOnUp);
-    if (given("onmove"))
-        object.OnMouseMove = form.MouseMoveHandler("VyhodnotOnMove", &TForm1::VyhodnotOnMove);
-    if (given("ondown")) object.OnMouseDown = form.Mouse("vyhodnotOnDown", &TForm1::vyhodnotOnDown);
-    if (given("onclick")) object.OnClick = form.Notify("vyhodnotOnClick", &TForm1::vyhodnotOnClick);
+    if (given("onup")) object.OnMouseUp = MouseHandler(ctx, "vyhodnotOnUp");
+    if (given("onmove")) object.OnMouseMove = MouseMoveHandler(ctx, "VyhodnotOnMove");
+    if (given("ondown")) object.OnMouseDown = MouseHandler(ctx, "vyhodnotOnDown");
+    if (given("onclick")) object.OnClick = NotifyHandler(ctx, "vyhodnotOnClick");
     if (hasEnterLeave && given("onover"))
-        object.OnMouseEnter = form.Notify("vyhodnotOnOver", &TForm1::vyhodnotOnOver);
-    if (hasEnterLeave && given("onout"))
-        object.OnMouseLeave = form.Notify("vyhodnotOnOut", &TForm1::vyhodnotOnOut);
+        object.OnMouseEnter = NotifyHandler(ctx, "vyhodnotOnOver");
+    if (hasEnterLeave && given("onout")) object.OnMouseLeave = NotifyHandler(ctx, "vyhodnotOnOut");
 
     const std::string hint = doc.GetAttr(n, "hint");
     if (!hint.empty()) {
@@ -34,13 +35,13 @@ void BindEvents(Taplikace& doc, TControl& object, std::int32_t n) {
 
     const std::string drag = LowerCase(doc.GetAttr(n, "presouvani"));
     if (drag == "on" || form.AllDraggable) {
-        object.OnMouseDown = form.Mouse("presunMouseDown", &TForm1::presunMouseDown);
-        object.OnMouseMove = form.MouseMoveHandler("presunMouseMove", &TForm1::presunMouseMove);
-        object.OnMouseUp = form.Mouse("presunMouseUp", &TForm1::presunMouseUp);
+        object.OnMouseDown = MouseHandler(ctx, "presunMouseDown");
+        object.OnMouseMove = MouseMoveHandler(ctx, "presunMouseMove");
+        object.OnMouseUp = MouseHandler(ctx, "presunMouseUp");
     }
     if (drag == "onspecialni1") {
-        object.OnMouseDown = form.Mouse("presunMouseDown1", &TForm1::presunMouseDown1);
-        object.OnMouseMove = form.MouseMoveHandler("presunMouseMove1", &TForm1::presunMouseMove1);
-        object.OnMouseUp = form.Mouse("presunMouseUp1", &TForm1::presunMouseUp1);
+        object.OnMouseDown = MouseHandler(ctx, "presunMouseDown1");
+        object.OnMouseMove = MouseMoveHandler(ctx, "presunMouseMove1");
+        object.OnMouseUp = MouseHandler(ctx, "presunMouseUp1");
     }
 }

@@ -3,6 +3,7 @@
 #include "document/Taplikace.h"
 #include "exercises/ExerciseTable.h"
 #include "page/ElementBuilders.h"
+#include "page/PlayerContext.h"
 #include "page/ShowPage.h"
 #include "page/Tstrana.h"
 #include "ui/Dialogs.h"
@@ -34,9 +35,10 @@ std::span<const ElementRow> PageElementRows() {
     return kElements;
 }
 
-void BuildPage(Taplikace& doc, TWinControl& parent, std::int32_t n) {
+void BuildPage(PlayerContext& ctx, TWinControl& parent, std::int32_t n) {
+    Taplikace& doc = ctx.Doc();
     if (n < 0 || n >= static_cast<std::int32_t>(doc.TagLines.size())) return;
-    BuildLine line{doc, parent, n, doc.TagLines[n]};
+    BuildLine line{ctx, doc, parent, n, doc.TagLines[n]};
     line.State().Set(LineState::ObjectIndex, -1);
     const std::string tag = line.attrs.empty() ? std::string() : line.attrs[0];
     const Tstrana::Counts before = line.Page().Count();

@@ -3,8 +3,8 @@
 #include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
 #include "page/FindObject.h"
+#include "page/PlayerContext.h"
 #include "page/Tstrana.h"
-#include "shell/TForm1.h"
 
 std::string BuildLine::Attr(std::string_view name) const {
     return std::string(AttrValue(attrs, name));
@@ -22,13 +22,13 @@ LineState& BuildLine::State() const {
     return doc.LineStates[n];
 }
 TForm1& BuildLine::Form() const {
-    return *Form1;
+    return ctx.Form();
 }
 Tbuffik& BuildLine::Loader() const {
-    return *Form1->Buffik;
+    return ctx.Content();
 }
 Tstrana& BuildLine::Page() const {
-    return *Form1->Strana;
+    return ctx.Page();
 }
 
 void MoveIntoNamedPanel(const BuildLine& line, TControl& control) {

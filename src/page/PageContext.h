@@ -1,7 +1,7 @@
 #pragma once
-// What the element builders work with: the document, the line being built (a working copy of
-// its attributes, so builders may change values without touching the document), and the main
-// window with its loader and page.
+// What the element builders work with: the player's context (the main window, its loader and
+// page), the document, and the line being built (a working copy of its attributes, so builders
+// may change values without touching the document).
 #include "document/NumberList.h"
 #include "document/TagLine.h"
 
@@ -16,8 +16,10 @@ class TForm1;
 class Tbuffik;
 class Tstrana;
 class LineState;
+struct PlayerContext;
 
 struct BuildLine {
+    PlayerContext& ctx;
     Taplikace& doc;
     TWinControl& parent; // the control new objects are put into
     std::int32_t n;      // the line number

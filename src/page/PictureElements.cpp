@@ -186,7 +186,7 @@ void BuildPicture(BuildLine& line) {
     }
 
     image.BringToFront();
-    BindEvents(doc, image, line.n);
+    BindEvents(line.ctx, image, line.n);
     image.SetParent(&line.parent);
 
     if (line.Given("center")) Centre(image, line.Numbers("center"));
@@ -266,7 +266,7 @@ void BuildStoreySpecimen(BuildLine& line) {
 
     image.BringToFront();
     image.Cursor = TCursor::crHandPoint;
-    BindEvents(doc, image, line.n);
+    BindEvents(line.ctx, image, line.n);
     image.SetParent(&line.parent);
     if (VisibleUnlessNo(line)) image.Visible = true;
 }

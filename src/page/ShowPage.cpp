@@ -1,7 +1,9 @@
 #include "page/ShowPage.h"
 
 #include "document/Taplikace.h"
+#include "exercises/ExerciseTable.h"
 #include "page/BuildPage.h"
+#include "page/PlayerContext.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
@@ -18,8 +20,9 @@ std::string LineContext(const Taplikace& doc, std::int32_t n) {
     return doc.FilePlace(n) + ": " + shown;
 }
 
-void ShowPage(Taplikace& doc, std::string_view pageName, std::int32_t pageNumber) {
-    TForm1& form = *Form1;
+void ShowPage(PlayerContext& ctx, std::string_view pageName, std::int32_t pageNumber) {
+    Taplikace& doc = ctx.Doc();
+    TForm1& form = ctx.Form();
     form.AnimationTimer.SetEnabled(false);
     form.FlashTimer.SetEnabled(false);
     form.RepeatTimer.SetEnabled(false);
@@ -43,12 +46,12 @@ void ShowPage(Taplikace& doc, std::string_view pageName, std::int32_t pageNumber
     if (pageNumber == 0) pageNumber = doc.PageByName(pageName);
     if (pageNumber < 1 || pageNumber > doc.PageCount() || pageNumber > Taplikace::kMaxPages) return;
     doc.CurrentPage = pageNumber;
-    form.Exercises->Reset(ResetPoint::PageSwitch);
-    form.Strana->ClearPage();
+    ctx.exercises->Reset(ResetPoint::PageSwitch);
+    ctx.Page().ClearPage();
     const PageBounds bounds = doc.PageRange[pageNumber];
     for (std::int32_t n = bounds.First; n <= bounds.Last; ++n) {
         try {
-            BuildPage(doc, form, n);
+            BuildPage(ctx, form, n);
         } catch (const SibrenaError& e) {
             throw SibrenaError(std::string(e.what()) + "\n" + LineContext(doc, n));
         }

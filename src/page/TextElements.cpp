@@ -1,10 +1,12 @@
 // Text labels, justified labels, Flash players, panels and start commands.
+#include "commands/HandlerTable.h"
 #include "commands/RunCommand.h"
 #include "document/AuthorWarnings.h"
 #include "document/Taplikace.h"
 #include "document/ValueSyntax.h"
 #include "page/BindEvents.h"
 #include "page/ElementBuilders.h"
+#include "page/PlayerContext.h"
 #include "page/TextLayout.h"
 #include "page/Tstrana.h"
 #include "shell/AppDir.h"
@@ -18,13 +20,12 @@ struct FlashTimerRow {
     const char* value;
     int interval;
     const char* handler;
-    void (TForm1::*method)(TObject*);
     bool tagIsPlayer;
 };
 constexpr FlashTimerRow kFlashTimers[] = {
-    {"animace1", 500, "animace1", &TForm1::animace1, false},
-    {"animace2", 750, "Animace2", &TForm1::Animace2, false},
-    {"wait", 25, "Timer3Wait", &TForm1::Timer3Wait, true},
+    {"animace1", 500, "animace1", false},
+    {"animace2", 750, "Animace2", false},
+    {"wait", 25, "Timer3Wait", true},
 };
 
 // Creates the line's label of either kind and records it in the line's state.
@@ -45,8 +46,8 @@ Label& NewLabel(BuildLine& line, int (Tstrana::*create)(),
 
 void BuildText(BuildLine& line) {
     TLabel& label = NewLabel(line, &Tstrana::CreateLabel, &Tstrana::Labels, LineState::KindLabel);
-    LayoutText(line.doc, label, line.n);
-    BindEvents(line.doc, label, line.n);
+    LayoutText(line.ctx, label, line.n);
+    BindEvents(line.ctx, label, line.n);
     label.SetParent(&line.parent);
     MoveIntoNamedPanel(line, label);
     ApplyPromena(line);
@@ -56,8 +57,8 @@ void BuildText(BuildLine& line) {
 void BuildJustifiedText(BuildLine& line) {
     TJstLabel& label = NewLabel(line, &Tstrana::CreateJustifiedLabel, &Tstrana::JustifiedLabels,
                                 LineState::KindJustifiedLabel);
-    LayoutJustifiedText(line.doc, label, line.n);
-    BindEvents(line.doc, label, line.n);
+    LayoutJustifiedText(line.ctx, label, line.n);
+    BindEvents(line.ctx, label, line.n);
     label.SetParent(&line.parent);
     if (VisibleUnlessNo(line)) label.Visible = true;
 }
@@ -89,7 +90,7 @@ void BuildFlash(BuildLine& line) {
     for (const FlashTimerRow& row : kFlashTimers) {
         if (timer != row.value) continue;
         form.FlashTimer.SetInterval(row.interval);
-        form.FlashTimer.SetOnTimer(form.Notify(row.handler, row.method));
+        form.FlashTimer.SetOnTimer(NotifyHandler(line.ctx, row.handler));
         if (row.tagIsPlayer) form.FlashTimer.Tag = index;
         form.FlashTimer.SetEnabled(true);
     }
@@ -108,10 +109,10 @@ void BuildPanel(BuildLine& line) {
     const NumberList v = line.Numbers("velikost");
     panel.SetBounds(p.values[0], p.values[1], v.values[0], v.values[1]);
     if (line.Given("color")) panel.Color = ColorOr(line.Attr("color"), clBtnFace);
-    BindEvents(line.doc, panel, line.n);
+    BindEvents(line.ctx, panel, line.n);
     if (line.Attr("visible") == "yes") panel.Visible = true;
 }
 
 void BuildStartCommand(BuildLine& line) {
-    RunCommand(line.Attr("prikaz"), -1);
+    RunCommand(line.ctx, line.Attr("prikaz"), -1);
 }

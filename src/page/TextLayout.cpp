@@ -6,7 +6,7 @@
 #include "document/TextLines.h"
 #include "document/TitleNumbers.h"
 #include "document/ValueSyntax.h"
-#include "shell/TForm1.h"
+#include "page/PlayerContext.h"
 #include "ui/Cp1250.h"
 
 #include <string>
@@ -31,8 +31,7 @@ TFontStyles StyleFrom(const std::string& value) {
 }
 
 // The text of a text file: every line followed by CR LF.
-std::string TextFileContent(const std::string& name) {
-    Tbuffik& loader = *Form1->Buffik;
+std::string TextFileContent(Tbuffik& loader, const std::string& name) {
     loader.LoadContent(name);
     std::string text;
     for (const std::string& line : SplitLines(loader.Content.View()))
@@ -40,7 +39,8 @@ std::string TextFileContent(const std::string& name) {
     return text;
 }
 
-void Layout(Taplikace& doc, TLabel& label, std::int32_t n, LabelKind kind) {
+void Layout(PlayerContext& ctx, TLabel& label, std::int32_t n, LabelKind kind) {
+    Taplikace& doc = ctx.Doc();
     auto attr = [&](const char* name) { return doc.GetAttr(n, name); };
     auto given = [&](const char* name) { return !attr(name).empty(); };
     const bool plain = kind == LabelKind::Plain;
@@ -87,15 +87,15 @@ void Layout(Taplikace& doc, TLabel& label, std::int32_t n, LabelKind kind) {
     if (given("color")) label.Font.SetColor(ColorOr(attr("color"), clBlack));
     if (given("style")) label.Font.SetStyle(StyleFrom(attr("style")));
     if (given("obsah")) label.SetCaption(attr("obsah"));
-    if (given("src")) label.SetCaption(TextFileContent(attr("src")));
+    if (given("src")) label.SetCaption(TextFileContent(ctx.Content(), attr("src")));
 }
 
 } // namespace
 
-void LayoutText(Taplikace& doc, TLabel& label, std::int32_t n) {
-    Layout(doc, label, n, LabelKind::Plain);
+void LayoutText(PlayerContext& ctx, TLabel& label, std::int32_t n) {
+    Layout(ctx, label, n, LabelKind::Plain);
 }
 
-void LayoutJustifiedText(Taplikace& doc, TJstLabel& label, std::int32_t n) {
-    Layout(doc, label, n, LabelKind::Justified);
+void LayoutJustifiedText(PlayerContext& ctx, TJstLabel& label, std::int32_t n) {
+    Layout(ctx, label, n, LabelKind::Justified);
 }

@@ -2,9 +2,9 @@
 // Applies a text line's position, size, font and content to a text label or a justified label.
 #include <cstdint>
 
-class Taplikace;
+struct PlayerContext;
 class TLabel;
 class TJstLabel;
 
-void LayoutText(Taplikace& doc, TLabel& label, std::int32_t n);
-void LayoutJustifiedText(Taplikace& doc, TJstLabel& label, std::int32_t n);
+void LayoutText(PlayerContext& ctx, TLabel& label, std::int32_t n);
+void LayoutJustifiedText(PlayerContext& ctx, TJstLabel& label, std::int32_t n);

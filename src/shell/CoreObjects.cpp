@@ -22,6 +22,8 @@ void CoreObjectDeleter::operator()(Taplikace* p) const {
 void CreateCoreObjects(TForm1& form) {
     form.Buffik.reset(new Tbuffik(AppDir));
     form.Strana.reset(new Tstrana(form));
+    form.Context.content = form.Buffik.get();
+    form.Context.page = form.Strana.get();
     // Movies are opened by the player itself, through the title's name resolution.
     TFlashPlayer::SetMovieLocator([&form](const std::string& path) -> std::optional<std::string> {
         if (!form.Buffik || path.compare(0, AppDir.size(), AppDir) != 0) return std::nullopt;
@@ -37,10 +39,14 @@ void CreateCoreObjects(TForm1& form) {
                            "“ chybí soubor media/defin1.htm.");
     }
     form.Aplikace.reset(new Taplikace(*form.Buffik, kDefinitionFile));
-    ShowPage(*form.Aplikace, "", 1);
+    form.Context.doc = form.Aplikace.get();
+    ShowPage(form.Context, "", 1);
 }
 
 void DestroyCoreObjects(TForm1& form) {
+    form.Context.page = nullptr;
+    form.Context.doc = nullptr;
+    form.Context.content = nullptr;
     form.Strana.reset();
     form.Aplikace.reset();
     form.Buffik.reset();

@@ -1,4 +1,5 @@
 // The strip across the top of the window by which the borderless window is dragged.
+#include "commands/HandlerTable.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
@@ -22,7 +23,7 @@ void TForm1::AddMoveStrip() {
     strip.Cursor = TCursor::crHandPoint;
     strip.Transparent = true;
     strip.SetCaption("");
-    strip.OnMouseMove = MouseMoveHandler("formPresun", &TForm1::formPresun);
-    strip.OnMouseDown = Mouse("presunMouseDown", &TForm1::presunMouseDown);
+    strip.OnMouseMove = MouseMoveHandler(Context, "formPresun");
+    strip.OnMouseDown = MouseHandler(Context, "presunMouseDown");
     strip.Visible = true;
 }

@@ -1,5 +1,7 @@
 #include "shell/TForm1.h"
 
+#include "commands/HandlerTable.h"
+#include "exercises/ExerciseTable.h"
 #include "shell/AppDir.h"
 #include "shell/CoreObjects.h"
 #include "ui/Cp1250.h"
@@ -20,8 +22,10 @@ TForm1::TForm1() {
     Color = clSilver;
     Width = kFormWidth;
     Height = kFormHeight;
-    CreateFixedControls();
     Exercises = std::make_unique<ExerciseSet>();
+    Context.form = this;
+    Context.exercises = Exercises.get();
+    CreateFixedControls();
 }
 
 TForm1::~TForm1() {
@@ -30,29 +34,11 @@ TForm1::~TForm1() {
     if (Form1 == this) Form1 = nullptr;
 }
 
-TNotifyEvent TForm1::Notify(const char* name, void (TForm1::*method)(TObject*)) {
-    return {name, [this, method](TObject* s) { (this->*method)(s); }};
-}
-
-TMouseEvent TForm1::Mouse(const char* name,
-                          void (TForm1::*method)(TObject*, TMouseButton, TShiftState, int, int)) {
-    return {name, [this, method](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-                (this->*method)(s, b, sh, x, y);
-            }};
-}
-
-TMouseMoveEvent TForm1::MouseMoveHandler(const char* name,
-                                         void (TForm1::*method)(TObject*, TShiftState, int, int)) {
-    return {name, [this, method](TObject* s, TShiftState sh, int x, int y) {
-                (this->*method)(s, sh, x, y);
-            }};
-}
-
 void TForm1::CreateFixedControls() {
     Image1 = std::make_unique<TImage>();
     Image1->Name = "Image1";
     Image1->SetBounds(0, 0, kFormWidth, kFormHeight);
-    Image1->OnMouseUp = Mouse("presunMouseUp", &TForm1::presunMouseUp);
+    Image1->OnMouseUp = MouseHandler(Context, "presunMouseUp");
     Image1->SetParent(this);
 
     Label1 = std::make_unique<TLabel>();
@@ -65,7 +51,7 @@ void TForm1::CreateFixedControls() {
     Label1->Transparent = true;
     Label1->SetCaption("VYHODNOTIT");
     Label1->Visible = false;
-    Label1->OnClick = Notify("Label1Click", &TForm1::Label1Click);
+    Label1->OnClick = NotifyHandler(Context, "Label1Click");
     Label1->SetParent(this);
 
     Panel1 = std::make_unique<TPanel>();
@@ -88,16 +74,16 @@ void TForm1::CreateFixedControls() {
     Button1->Name = "Button1";
     Button1->Caption = "Stop";
     Button1->Visible = false;
-    Button1->OnClick = Notify("Button1Click", &TForm1::Button1Click);
-    Button1->OnMouseDown = Mouse("Button1MouseDown", &TForm1::Button1MouseDown);
+    Button1->OnClick = NotifyHandler(Context, "Button1Click");
+    Button1->OnMouseDown = MouseHandler(Context, "Button1MouseDown");
     Button1->SetParent(this);
 
     Button2 = std::make_unique<TButton>();
     Button2->Name = "Button2";
     Button2->Caption = "Play";
     Button2->Visible = false;
-    Button2->OnClick = Notify("Button2Click", &TForm1::Button2Click);
-    Button2->OnMouseDown = Mouse("Button2MouseDown", &TForm1::Button2MouseDown);
+    Button2->OnClick = NotifyHandler(Context, "Button2Click");
+    Button2->OnMouseDown = MouseHandler(Context, "Button2MouseDown");
     Button2->SetParent(this);
 
     Edit1 = std::make_unique<TEdit>();
@@ -110,19 +96,16 @@ void TForm1::CreateFixedControls() {
         TTimer& timer;
         int interval;
         const char* handler;
-        void (TForm1::*method)(TObject*);
     };
     const TimerDesign timers[] = {
-        {DeferralTimer, 1, "vyvolej_pozdeji", &TForm1::vyvolej_pozdeji},
-        {AnimationTimer, 1, "Timerluz", &TForm1::Timerluz},
-        {FlashTimer, 1000, "Animace2", &TForm1::Animace2},
-        {RepeatTimer, 1000, "Timer4timer", &TForm1::Timer4timer},
-        {SearchTimer, 1, "Timer5Timer", &TForm1::Timer5Timer},
+        {DeferralTimer, 1, "vyvolej_pozdeji"}, {AnimationTimer, 1, "Timerluz"},
+        {FlashTimer, 1000, "Animace2"},        {RepeatTimer, 1000, "Timer4timer"},
+        {SearchTimer, 1, "Timer5Timer"},
     };
     for (const TimerDesign& t : timers) {
         t.timer.SetEnabled(false);
         t.timer.SetInterval(t.interval);
-        t.timer.SetOnTimer(Notify(t.handler, t.method));
+        t.timer.SetOnTimer(NotifyHandler(Context, t.handler));
     }
 }
 
@@ -175,26 +158,3 @@ void TForm1::Close() {
     Closed = true;
     if (WindowHost* host = CurrentWindowHost()) host->Close();
 }
-
-void TForm1::formPresun(TObject*, TShiftState shift, int x, int y) {
-    if (!shift.Left) {
-        systemMoveStarted_ = false;
-        return;
-    }
-    WindowHost* host = CurrentWindowHost();
-    if (host && !host->CanMoveWindow()) {
-        // The window system moves the window itself, once per press.
-        if (!systemMoveStarted_) host->StartSystemMove();
-        systemMoveStarted_ = true;
-        return;
-    }
-    Left += x - DownX;
-    Top += y - DownY;
-    ApplyWindowPosition();
-}
-
-void TForm1::Image2Click(TObject*) {
-    Panel1->Visible = false;
-}
-
-void TForm1::Label1Click(TObject*) {}

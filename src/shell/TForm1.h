@@ -1,11 +1,11 @@
 #pragma once
 // The main window: a borderless, silver 1024 x 768 form with its fixed controls, its five timers,
-// the program-wide run-time state and the three core objects (loader, page, document).
+// the program-wide run-time state, the exercises and the three core objects (loader, page,
+// document), and the context that hands them to the rest of the player.
 //
-// The handlers are the form's methods, named as the definitions of behaviour name them. They are
-// declared here and defined in the folder of the feature that owns them (commands/, exercises/,
-// shell/), so every family stays in its own files while all handlers keep one owner.
-#include "exercises/ExerciseTable.h"
+// The form has no handlers of its own: its controls and timers are given named handlers from the
+// handler table (commands/HandlerTable.h), whose rows live with the behaviour they start.
+#include "page/PlayerContext.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 #include "ui/TForm.h"
@@ -21,6 +21,7 @@
 class Tbuffik;
 class Taplikace;
 class Tstrana;
+class ExerciseSet;
 
 // Frees the core objects where their classes are complete (shell/CoreObjects.cpp).
 struct CoreObjectDeleter {
@@ -63,15 +64,20 @@ class TForm1 : public TForm {
     bool StayOnTop = false;
     bool Minimized = false;
     bool Closed = false;
+    // Set while the window system moves the window for the press that started it.
+    bool SystemMoveStarted = false;
 
     // The exercises, one room each (exercises/ExerciseTable.cpp).
     std::unique_ptr<ExerciseSet> Exercises;
-    template <class T> T& Room() const { return Exercises->Get<T>(); }
+    template <class T> T& Room() const { return RoomOf<T>(*Exercises); }
 
     // The core objects, created by FormCreate in this order.
     std::unique_ptr<Tbuffik, CoreObjectDeleter> Buffik;
     std::unique_ptr<Tstrana, CoreObjectDeleter> Strana;
     std::unique_ptr<Taplikace, CoreObjectDeleter> Aplikace;
+
+    // The form, its exercises and the core objects, for everything the form hands work to.
+    PlayerContext Context;
 
     // Start-up: state, placement, AppDir, the core objects and page 1. Errors propagate.
     void FormCreate();
@@ -83,52 +89,8 @@ class TForm1 : public TForm {
     void Minimize();
     void Close();
 
-    // Shell handlers.
-    void formPresun(TObject* sender, TShiftState shift, int x, int y);
-    void Image2Click(TObject* sender);
-    void Label1Click(TObject* sender);
-
-    // Command handlers (commands/).
-    void vyhodnotOnClick(TObject* sender);
-    void vyhodnotOnDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    void VyhodnotOnMove(TObject* sender, TShiftState shift, int x, int y);
-    void vyhodnotOnUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    void vyhodnotOnOver(TObject* sender);
-    void vyhodnotOnOut(TObject* sender);
-    void vyvolej_pozdeji(TObject* sender);
-    void Timer4timer(TObject* sender);
-
-    // Drag handlers (exercises/).
-    void presunMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    void presunMouseMove(TObject* sender, TShiftState shift, int x, int y);
-    void presunMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    void presunMouseDown1(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    void presunMouseMove1(TObject* sender, TShiftState shift, int x, int y);
-    void presunMouseUp1(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-
-    // Timer and media handlers (exercises/).
-    void Timerluz(TObject* sender);
-    void Timerles(TObject* sender);
-    void Timerles2(TObject* sender);
-    void Timer5Timer(TObject* sender);
-    void animace1(TObject* sender);
-    void Animace2(TObject* sender);
-    void Timer3Wait(TObject* sender);
-    void Button1Click(TObject* sender);
-    void Button1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    void Button2Click(TObject* sender);
-    void Button2MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-
-    // Named handlers bound to this form's methods, for the event slots of controls and timers.
-    TNotifyEvent Notify(const char* name, void (TForm1::*method)(TObject*));
-    TMouseEvent Mouse(const char* name,
-                      void (TForm1::*method)(TObject*, TMouseButton, TShiftState, int, int));
-    TMouseMoveEvent MouseMoveHandler(const char* name,
-                                     void (TForm1::*method)(TObject*, TShiftState, int, int));
-
   private:
     void CreateFixedControls();
-    bool systemMoveStarted_ = false;
 };
 
 // The one main window, set while it exists.

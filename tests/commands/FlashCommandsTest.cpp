@@ -92,12 +92,12 @@ TEST(Flash, DelayedShowingAndMediaButtons) {
     EXPECT_TRUE(player.Visible);
     EXPECT_FALSE(f.form->FlashTimer.Enabled());
 
-    f.form->Button1Click(f.form->Button1.get());
+    f.form->Button1->OnClick(f.form->Button1.get());
     EXPECT_EQ(player.CurrentFrame(), 301);
     EXPECT_TRUE(player.Playing());
-    f.form->Button1MouseDown(f.form->Button1.get(), TMouseButton::mbLeft, {}, 0, 0);
+    f.form->Button1->OnMouseDown(f.form->Button1.get(), TMouseButton::mbLeft, {}, 0, 0);
     EXPECT_FALSE(player.Playing());
     EXPECT_EQ(f.form->Button2->Caption, std::to_string(TFlashPlayer::kFlashVersion));
-    f.form->Button2MouseDown(f.form->Button2.get(), TMouseButton::mbLeft, {}, 0, 0);
+    f.form->Button2->OnMouseDown(f.form->Button2.get(), TMouseButton::mbLeft, {}, 0, 0);
     EXPECT_TRUE(player.Playing());
 }

@@ -50,12 +50,12 @@ class PlayerFixture {
 
     // Runs a command text (UTF-8) as the driver's `run` step does.
     void Run(const std::string& command) {
-        RunGuarded([&] { RunCommand(Utf8ToCp1250(command), -1); });
+        RunGuarded([&] { RunCommand(form->Context, Utf8ToCp1250(command), -1); });
     }
     // Runs an event attribute of the first line named so.
     void RunEvent(const std::string& attribute, const std::string& name) {
         const std::int32_t line = Line(name);
-        RunGuarded([&] { RunCommand(attribute, line); });
+        RunGuarded([&] { RunCommand(form->Context, attribute, line); });
     }
     void Advance(int ms) { Clock::Instance().Advance(ms); }
 

@@ -29,7 +29,7 @@ struct GameFixture : PlayerFixture {
     // The picture built by the first line containing the text.
     TImage* PictureWith(std::string_view text) {
         const std::int32_t line = FindObject(Doc(), text, "", Doc().CurrentPage);
-        return PictureOfLine(line);
+        return PictureOfLine(form->Context, line);
     }
     const LineState& StateWith(std::string_view text) {
         return Doc().LineStates[FindObject(Doc(), text, "", Doc().CurrentPage)];

@@ -59,7 +59,7 @@ WalkReport WalkTitle(const std::string& dir, int maxPages) {
         left.Left = true;
         for (const int page : PagesToWalk(count, maxPages)) {
             if (host.Closed) break;
-            RunGuarded([&] { ShowPage(*form->Aplikace, "", page); });
+            RunGuarded([&] { ShowPage(form->Context, "", page); });
             Clock::Instance().Advance(100);
             (void)form->RenderImage();
             ++report.Pages;
@@ -69,7 +69,7 @@ WalkReport WalkTitle(const std::string& dir, int maxPages) {
                 if (host.Closed) break;
                 // A click may have left the page: each object is clicked on its own page.
                 if (form->Aplikace->CurrentPage != page) {
-                    RunGuarded([&] { ShowPage(*form->Aplikace, "", page); });
+                    RunGuarded([&] { ShowPage(form->Context, "", page); });
                     Clock::Instance().Advance(20);
                 }
                 const QPoint at = r.center();

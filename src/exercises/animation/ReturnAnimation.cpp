@@ -1,5 +1,6 @@
 #include "exercises/animation/ReturnAnimation.h"
 
+#include "commands/HandlerTable.h"
 #include "commands/PageObjects.h"
 #include "document/LineState.h"
 #include "document/TitleNumbers.h"
@@ -30,39 +31,60 @@ std::int32_t ScaledDelta(std::int32_t delta, int progress) {
     return static_cast<std::int32_t>(q);
 }
 
-TNotifyEvent TickHandler(TForm1& form, ReturnTick tick) {
+// The timer's handlers, one per kind of tick.
+void Timerles(PlayerContext& ctx, TObject*) {
+    ctx.Room<ReturnAnimation>().Tick(ctx, ReturnTick::Timerles);
+}
+void Timerles2(PlayerContext& ctx, TObject*) {
+    ctx.Room<ReturnAnimation>().Tick(ctx, ReturnTick::Timerles2);
+}
+void Timerluz(PlayerContext& ctx, TObject*) {
+    ctx.Room<ReturnAnimation>().Tick(ctx, ReturnTick::Timerluz);
+}
+
+constexpr HandlerRow kHandlerRows[] = {
+    {.Name = "Timerles", .Notify = Timerles},
+    {.Name = "Timerles2", .Notify = Timerles2},
+    {.Name = "Timerluz", .Notify = Timerluz},
+};
+
+TNotifyEvent TickHandler(PlayerContext& ctx, ReturnTick tick) {
     switch (tick) {
     case ReturnTick::Timerles:
-        return form.Notify("Timerles", &TForm1::Timerles);
+        return NotifyHandler(ctx, "Timerles");
     case ReturnTick::Timerles2:
-        return form.Notify("Timerles2", &TForm1::Timerles2);
+        return NotifyHandler(ctx, "Timerles2");
     case ReturnTick::Timerluz:
         break;
     }
-    return form.Notify("Timerluz", &TForm1::Timerluz);
+    return NotifyHandler(ctx, "Timerluz");
 }
 
 // At the end a moved picture stops being draggable: a press runs its commands (or, for the
 // two-view forest, opens the magnifier).
-void Lock(TForm1& form, TImage& picture, ReturnTick tick) {
+void Lock(PlayerContext& ctx, TImage& picture, ReturnTick tick) {
     picture.OnMouseMove = {};
     picture.OnClick = {};
     if (tick == ReturnTick::Timerles2) {
         picture.OnMouseUp = {};
-        picture.OnMouseDown = CloseUpViews::MagnifierPress(form);
+        picture.OnMouseDown = CloseUpViews::MagnifierPress(ctx);
     } else {
-        picture.OnMouseDown = form.Mouse("vyhodnotOnDown", &TForm1::vyhodnotOnDown);
+        picture.OnMouseDown = MouseHandler(ctx, "vyhodnotOnDown");
     }
 }
 
 } // namespace
+
+std::span<const HandlerRow> ReturnAnimation::HandlerRows() {
+    return kHandlerRows;
+}
 
 void ReturnAnimation::Reset(ResetPoint) {
     // The pictures a table points at are freed with the page.
     MoveTable.clear();
 }
 
-void ReturnAnimation::Describe(QJsonObject& out) const {
+void ReturnAnimation::Describe(PlayerContext&, QJsonObject& out) const {
     QJsonArray moves;
     for (const MoveEntry& m : MoveTable) {
         moves.append(QJsonObject{{"dx", m.Dx},
@@ -74,37 +96,35 @@ void ReturnAnimation::Describe(QJsonObject& out) const {
     out["MoveTable"] = moves;
 }
 
-void ReturnAnimation::Start(std::vector<MoveEntry> moves, ReturnTick tick) {
+void ReturnAnimation::Start(PlayerContext& ctx, std::vector<MoveEntry> moves, ReturnTick tick) {
     MoveTable = std::move(moves);
-    TForm1& form = *Form1;
-    TTimer& timer = form.AnimationTimer;
+    TTimer& timer = ctx.Form().AnimationTimer;
     timer.SetInterval(kFirstTickMs);
-    timer.SetOnTimer(TickHandler(form, tick));
+    timer.SetOnTimer(TickHandler(ctx, tick));
     timer.Tag = 0;
     timer.SetEnabled(true);
 }
 
-void ReturnAnimation::Tick(ReturnTick tick) {
-    TForm1& form = *Form1;
-    TTimer& timer = form.AnimationTimer;
+void ReturnAnimation::Tick(PlayerContext& ctx, ReturnTick tick) {
+    TTimer& timer = ctx.Form().AnimationTimer;
     timer.SetInterval(kTickMs);
     timer.Tag += kProgressStep;
     const int progress = std::min(timer.Tag, kProgressEnd);
     const bool last = timer.Tag >= kProgressEnd;
-    const TImage* view = PictureOfLine(FirstWithSecondName("vrstva1"));
+    const TImage* view = PictureOfLine(ctx, FirstWithSecondName(ctx, "vrstva1"));
     const int shownView = view && view->Visible ? 1 : 2;
 
     for (const MoveEntry& m : MoveTable) {
-        TImage* picture = form.Strana->Image(m.ImageIndex);
+        TImage* picture = ctx.Page().Image(m.ImageIndex);
         if (!picture) continue;
         picture->Left = Wrap32(Wide{ScaledDelta(m.Dx, progress)} + m.StartLeft);
         picture->Top = Wrap32(Wide{ScaledDelta(m.Dy, progress)} + m.StartTop);
         if (tick == ReturnTick::Timerles2) {
             picture->Visible = true;
-            const LineState* state = StateOf(picture->Tag);
+            const LineState* state = StateOf(ctx, picture->Tag);
             if (state && state->Get(LineState::Layer) == shownView) picture->BringToFront();
         }
-        if (last) Lock(form, *picture, tick);
+        if (last) Lock(ctx, *picture, tick);
     }
     if (last) timer.SetEnabled(false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The return animation that slides misplaced pictures to their places (Timer2). The forest and
-// floodplain solutions fill the move table and start it; the form's Timerles, Timerles2 and
-// Timerluz handlers forward their ticks here.
+// floodplain solutions fill the move table and start it; the timer carries one of the room's
+// tick handlers Timerles, Timerles2 and Timerluz.
 #include "exercises/Exercise.h"
 
 #include <cstdint>
@@ -22,12 +22,14 @@ enum class ReturnTick { Timerles, Timerles2, Timerluz };
 class ReturnAnimation : public Exercise {
   public:
     void Reset(ResetPoint point) override;
-    void Describe(QJsonObject& out) const override;
+    void Describe(PlayerContext& ctx, QJsonObject& out) const override;
 
     // Replaces the move table and (re)starts the animation timer with the given tick handler.
-    void Start(std::vector<MoveEntry> moves, ReturnTick tick);
+    void Start(PlayerContext& ctx, std::vector<MoveEntry> moves, ReturnTick tick);
     // One tick of the running animation.
-    void Tick(ReturnTick tick);
+    void Tick(PlayerContext& ctx, ReturnTick tick);
+
+    static std::span<const HandlerRow> HandlerRows();
 
     std::vector<MoveEntry> MoveTable;
 };

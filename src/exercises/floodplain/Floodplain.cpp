@@ -27,10 +27,10 @@ void MarkLine(TImage& picture, int rise, bool right) {
 
 // The palette thumbnail of a specimen: the picture whose name1 is the specimen's id without its
 // one-character prefix.
-void HideThumbnail(std::int32_t specimen) {
-    const std::string id = Attr(specimen, "name1");
+void HideThumbnail(PlayerContext& ctx, std::int32_t specimen) {
+    const std::string id = Attr(ctx, specimen, "name1");
     if (id.empty()) return;
-    SetVisible(PictureOfLine(FirstWithSecondName(id.substr(1))), false);
+    SetVisible(PictureOfLine(ctx, FirstWithSecondName(ctx, id.substr(1))), false);
 }
 
 // The floodplain verdict of a specimen on the key, with the reference points of its spravne.
@@ -44,27 +44,27 @@ bool ProbesMatch(const TImage& specimen, const TImage* key, const NumberList& re
     return floodplain::ProbesMatch(atProbes, atReferences);
 }
 
-const TImage* FloodplainKey() {
-    return PictureOfLine(FirstWithSecondName("spravnevrstva1"));
+const TImage* FloodplainKey(PlayerContext& ctx) {
+    return PictureOfLine(ctx, FirstWithSecondName(ctx, "spravnevrstva1"));
 }
 
-std::int32_t SlotLine(std::int32_t number) {
-    return FirstNamed(kSlotPrefix + std::to_string(number));
+std::int32_t SlotLine(PlayerContext& ctx, std::int32_t number) {
+    return FirstNamed(ctx, kSlotPrefix + std::to_string(number));
 }
 
 // An item is right when the slot it sits in is one of its acceptable slots.
-bool ItemIsRight(std::int32_t item) {
-    return ListHolds(Numbers(item, "spravne"), StateOf(item)->Get(LineState::State));
+bool ItemIsRight(PlayerContext& ctx, std::int32_t item) {
+    return ListHolds(Numbers(ctx, item, "spravne"), StateOf(ctx, item)->Get(LineState::State));
 }
 
 // Starts the return animation when anything has to move; the table is emptied either way.
-void StartReturn(std::vector<MoveEntry> moves) {
-    ReturnAnimation& animation = Form().Room<ReturnAnimation>();
+void StartReturn(PlayerContext& ctx, std::vector<MoveEntry> moves) {
+    ReturnAnimation& animation = ctx.Room<ReturnAnimation>();
     if (moves.empty()) {
         animation.MoveTable.clear();
         return;
     }
-    animation.Start(std::move(moves), ReturnTick::Timerluz);
+    animation.Start(ctx, std::move(moves), ReturnTick::Timerluz);
 }
 
 // Once moved, a picture waits for the end of the animation to get its press handler.
@@ -75,22 +75,27 @@ void DetachForReturn(TImage& picture) {
     picture.OnClick.Clear();
 }
 
-MoveEntry MoveTo(const TImage& picture, std::int32_t line, Wide left, Wide top) {
+MoveEntry MoveTo(PlayerContext& ctx, const TImage& picture, std::int32_t line, Wide left,
+                 Wide top) {
     return {Wrap32(left - picture.Left), Wrap32(top - picture.Top), picture.Left, picture.Top,
-            StateOf(line)->Get(LineState::ObjectIndex)};
+            StateOf(ctx, line)->Get(LineState::ObjectIndex)};
 }
 
-void Vyhodnotluz(CommandRun&) {
-    Form().Room<Floodplain>().EvaluateFloodplain();
+void Vyhodnotluz(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<Floodplain>().EvaluateFloodplain(ctx);
 }
-void Spravneluz(CommandRun&) {
-    Form().Room<Floodplain>().ShowFloodplainSolution();
+void Spravneluz(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<Floodplain>().ShowFloodplainSolution(ctx);
 }
-void Vyhodnotluzspr2(CommandRun&) {
-    Form().Room<Floodplain>().EvaluateFloodplainSlots();
+void Vyhodnotluzspr2(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<Floodplain>().EvaluateFloodplainSlots(ctx);
 }
-void Spravneluz2(CommandRun&) {
-    Form().Room<Floodplain>().ShowFloodplainSlotsSolution();
+void Spravneluz2(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<Floodplain>().ShowFloodplainSlotsSolution(ctx);
 }
 
 constexpr CommandRow kRows[] = {
@@ -108,14 +113,14 @@ std::span<const CommandRow> Floodplain::CommandRows() {
 
 void Floodplain::Reset(ResetPoint) {}
 
-void Floodplain::Describe(QJsonObject& out) const {
+void Floodplain::Describe(PlayerContext& ctx, QJsonObject& out) const {
     QJsonObject items, slots;
-    const LineSpan page = CurrentPageLines();
+    const LineSpan page = CurrentPageLines(ctx);
     for (std::int32_t n = page.First; n <= page.Last; ++n) {
-        const std::int32_t state = StateOf(n)->Get(LineState::State);
-        if (HasTag(n, kItemTag)) {
-            items[QString::fromStdString(Attr(n, "name1"))] = state;
-        } else if (const std::string name = Attr(n, "name"); name.starts_with(kSlotPrefix)) {
+        const std::int32_t state = StateOf(ctx, n)->Get(LineState::State);
+        if (HasTag(ctx, n, kItemTag)) {
+            items[QString::fromStdString(Attr(ctx, n, "name1"))] = state;
+        } else if (const std::string name = Attr(ctx, n, "name"); name.starts_with(kSlotPrefix)) {
             slots[QString::fromStdString(name)] = state;
         }
     }
@@ -123,34 +128,33 @@ void Floodplain::Describe(QJsonObject& out) const {
     out["slots"] = slots;
 }
 
-void Floodplain::EvaluateFloodplain() {
-    const TImage* key = FloodplainKey();
+void Floodplain::EvaluateFloodplain(PlayerContext& ctx) {
+    const TImage* key = FloodplainKey(ctx);
     if (!key) return;
-    TForm1& form = Form();
-    ForEachPictureWithTag(kSpecimenTag, [&](std::int32_t n, TImage& specimen) {
-        HideThumbnail(n);
-        const bool right = ProbesMatch(specimen, key, Numbers(n, "spravne"));
+    ForEachPictureWithTag(ctx, kSpecimenTag, [&](std::int32_t n, TImage& specimen) {
+        HideThumbnail(ctx, n);
+        const bool right = ProbesMatch(specimen, key, Numbers(ctx, n, "spravne"));
         specimen.Visible = true;
-        if (right) LockAsAnswered(form, specimen);
+        if (right) LockAsAnswered(ctx, specimen);
         MarkLine(specimen, kSpecimenMarkRise, right);
     });
 }
 
-void Floodplain::ShowFloodplainSolution() {
-    const TImage* key = FloodplainKey();
+void Floodplain::ShowFloodplainSolution(PlayerContext& ctx) {
+    const TImage* key = FloodplainKey(ctx);
     std::vector<MoveEntry> moves;
     QPoint origin(0, 0); // a page without a forest picture counts from the page's corner
-    const LineSpan page = CurrentPageLines();
+    const LineSpan page = CurrentPageLines(ctx);
     for (std::int32_t n = page.First; n <= page.Last; ++n) {
-        if (HasTag(n, "<patropicture")) {
-            if (const TImage* forest = PictureOfLine(n)) origin = {forest->Left, forest->Top};
+        if (HasTag(ctx, n, "<patropicture")) {
+            if (const TImage* forest = PictureOfLine(ctx, n)) origin = {forest->Left, forest->Top};
             continue;
         }
-        if (!key || !HasTag(n, kSpecimenTag)) continue;
-        TImage* specimen = PictureOfLine(n);
+        if (!key || !HasTag(ctx, n, kSpecimenTag)) continue;
+        TImage* specimen = PictureOfLine(ctx, n);
         if (!specimen) continue;
-        HideThumbnail(n);
-        const NumberList references = Numbers(n, "spravne");
+        HideThumbnail(ctx, n);
+        const NumberList references = Numbers(ctx, n, "spravne");
         const bool right = ProbesMatch(*specimen, key, references);
         specimen->Enabled = true;
         specimen->Visible = true;
@@ -159,73 +163,72 @@ void Floodplain::ShowFloodplainSolution() {
         if (right || std::min(references.count, NumberList::kMaxValues) < 2) continue;
         const Wide left = Wide{origin.x()} + references.values[0] - specimen->Width / 2;
         const Wide top = Wide{origin.y()} + references.values[1] - specimen->Height / 2;
-        moves.push_back(MoveTo(*specimen, n, left, top));
+        moves.push_back(MoveTo(ctx, *specimen, n, left, top));
         DetachForReturn(*specimen);
     }
-    StartReturn(std::move(moves));
+    StartReturn(ctx, std::move(moves));
 }
 
-void Floodplain::EvaluateFloodplainSlots() {
-    TForm1& form = Form();
-    ForEachPictureWithTag(kItemTag, [&](std::int32_t n, TImage& item) {
-        const bool right = ItemIsRight(n);
+void Floodplain::EvaluateFloodplainSlots(PlayerContext& ctx) {
+    ForEachPictureWithTag(ctx, kItemTag, [&](std::int32_t n, TImage& item) {
+        const bool right = ItemIsRight(ctx, n);
         item.Visible = true;
-        if (right) LockAsAnswered(form, item);
+        if (right) LockAsAnswered(ctx, item);
         MarkLine(item, kItemMarkRise, right);
     });
 }
 
-void Floodplain::DropFloodplainSlot(std::int32_t line) {
-    TImage* item = PictureOfLine(line);
+void Floodplain::DropFloodplainSlot(PlayerContext& ctx, std::int32_t line) {
+    TImage* item = PictureOfLine(ctx, line);
     if (!item) return;
-    LineState& state = *StateOf(line);
+    LineState& state = *StateOf(ctx, line);
 
     // The item leaves its slot. The slot is freed only when it holds this item: an item that
     // was not acceptable there never took it, and another item may be sitting in it. An item
     // whose name1 is not a number can never have taken a slot.
     if (const std::int32_t old = state.Get(LineState::State); old != 0) {
-        const std::optional<std::int32_t> number = ParseInteger(Attr(line, "name1"));
-        if (LineState* slot = StateOf(SlotLine(old));
+        const std::optional<std::int32_t> number = ParseInteger(Attr(ctx, line, "name1"));
+        if (LineState* slot = StateOf(ctx, SlotLine(ctx, old));
             slot && number && slot->Get(LineState::State) == *number)
             slot->Set(LineState::State, 0);
         state.Set(LineState::State, 0);
     }
 
-    const std::optional<SlotHit> slot = FreeSlotAt(CentreOf(*item));
+    const std::optional<SlotHit> slot = FreeSlotAt(ctx, CentreOf(*item));
     if (!slot) return;
     // The item snaps into the slot first; name1 is read as a number only when the slot accepts
     // it, so a malformed name1 is reported there and nowhere else.
     item->Left = slot->Corner.x();
     item->Top = slot->Corner.y();
-    const std::int32_t number = slot->Number();
-    if (ListHolds(Numbers(line, "spravne"), number))
-        StateOf(slot->Line)->Set(LineState::State, IntegerAttr(line, "name1"));
+    const std::int32_t number = slot->Number(ctx);
+    if (ListHolds(Numbers(ctx, line, "spravne"), number))
+        StateOf(ctx, slot->Line)->Set(LineState::State, IntegerAttr(ctx, line, "name1"));
     state.Set(LineState::State, number);
 }
 
-void Floodplain::ShowFloodplainSlotsSolution() {
+void Floodplain::ShowFloodplainSlotsSolution(PlayerContext& ctx) {
     std::vector<MoveEntry> moves;
-    ForEachPictureWithTag(kItemTag, [&](std::int32_t n, TImage& item) {
-        const bool right = ItemIsRight(n);
+    ForEachPictureWithTag(ctx, kItemTag, [&](std::int32_t n, TImage& item) {
+        const bool right = ItemIsRight(ctx, n);
         item.Visible = true;
         item.Enabled = true;
         item.BringToFront();
         if (right) return;
 
         // Home, unless one of the acceptable slots is still free.
-        NumberList target = Numbers(n, "pozice");
-        const NumberList acceptable = Numbers(n, "spravne");
+        NumberList target = Numbers(ctx, n, "pozice");
+        const NumberList acceptable = Numbers(ctx, n, "spravne");
         for (int k = 0; k < std::min(acceptable.count, NumberList::kMaxValues); ++k) {
-            const std::int32_t slotLine = SlotLine(acceptable.values[k]);
-            LineState* slot = StateOf(slotLine);
+            const std::int32_t slotLine = SlotLine(ctx, acceptable.values[k]);
+            LineState* slot = StateOf(ctx, slotLine);
             if (!slot || slot->Get(LineState::State) != 0) continue;
-            slot->Set(LineState::State, IntegerAttr(n, "name1"));
-            StateOf(n)->Set(LineState::State, acceptable.values[k]);
-            target = Numbers(slotLine, "pozice");
+            slot->Set(LineState::State, IntegerAttr(ctx, n, "name1"));
+            StateOf(ctx, n)->Set(LineState::State, acceptable.values[k]);
+            target = Numbers(ctx, slotLine, "pozice");
             break;
         }
-        moves.push_back(MoveTo(item, n, target.values[0], target.values[1]));
+        moves.push_back(MoveTo(ctx, item, n, target.values[0], target.values[1]));
         DetachForReturn(item);
     });
-    StartReturn(std::move(moves));
+    StartReturn(ctx, std::move(moves));
 }

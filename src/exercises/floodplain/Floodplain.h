@@ -9,15 +9,15 @@ class Floodplain : public Exercise {
   public:
     void Reset(ResetPoint point) override;
     // The slot items and the answer slots of the current page with their LineState slot 14.
-    void Describe(QJsonObject& out) const override;
+    void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
 
     // Colour-key specimens (<zastupcepatra lines).
-    void EvaluateFloodplain();
-    void ShowFloodplainSolution();
+    void EvaluateFloodplain(PlayerContext& ctx);
+    void ShowFloodplainSolution(PlayerContext& ctx);
     // Answer slots (<zastupcepresun items, "odp" slots).
-    void EvaluateFloodplainSlots();
+    void EvaluateFloodplainSlots(PlayerContext& ctx);
     // An item released whose name2 is "luzn2". line is the released picture's definition line.
-    void DropFloodplainSlot(std::int32_t line);
-    void ShowFloodplainSlotsSolution();
+    void DropFloodplainSlot(PlayerContext& ctx, std::int32_t line);
+    void ShowFloodplainSlotsSolution(PlayerContext& ctx);
 };

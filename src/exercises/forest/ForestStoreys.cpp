@@ -1,5 +1,6 @@
 #include "exercises/forest/ForestStoreys.h"
 
+#include "commands/HandlerTable.h"
 #include "commands/PageObjects.h"
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
@@ -38,28 +39,28 @@ struct Specimen {
 };
 
 // Calls act for every specimen of the current page that has a picture, in line order.
-template <class Act> void ForEachSpecimen(Act act) {
+template <class Act> void ForEachSpecimen(PlayerContext& ctx, Act act) {
     std::optional<QPoint> origin;
     const TImage* key = nullptr;
-    const LineSpan lines = CurrentPageLines();
+    const LineSpan lines = CurrentPageLines(ctx);
     for (std::int32_t line = lines.First; line <= lines.Last; ++line) {
-        const TagLine& tagLine = Doc().TagLines[line];
+        const TagLine& tagLine = ctx.Doc().TagLines[line];
         const std::string_view tag = tagLine.empty() ? std::string_view() : tagLine[0];
         if (tag == "<patropicture") {
-            const TImage* forest = PictureOfLine(line);
+            const TImage* forest = PictureOfLine(ctx, line);
             origin =
                 forest ? std::optional<QPoint>(QPoint(forest->Left, forest->Top)) : std::nullopt;
         } else if (tag == "<lesnipatra") {
-            key = PictureOfLine(line);
+            key = PictureOfLine(ctx, line);
         } else if (tag == "<zastupcepatra") {
             Specimen s;
             s.line = line;
-            s.picture = PictureOfLine(line);
+            s.picture = PictureOfLine(ctx, line);
             if (!s.picture) continue;
-            s.imageIndex = StateOf(line)->Get(LineState::ObjectIndex);
+            s.imageIndex = StateOf(ctx, line)->Get(LineState::ObjectIndex);
             s.origin = origin;
             s.key = key;
-            const NumberList r = Doc().ParseNumbers(Doc().GetAttr(line, "spravne"));
+            const NumberList r = ctx.Doc().ParseNumbers(ctx.Doc().GetAttr(line, "spravne"));
             s.reference = QPoint(r.values[0], r.values[1]);
             act(s);
         }
@@ -101,14 +102,14 @@ struct ViewKeys {
     const TImage* view2 = nullptr;
 };
 
-ViewKeys FindViewKeys() {
-    return {PictureOfLine(FirstWithSecondName("spravnevrstva1")),
-            PictureOfLine(FirstWithSecondName("spravnevrstva2"))};
+ViewKeys FindViewKeys(PlayerContext& ctx) {
+    return {PictureOfLine(ctx, FirstWithSecondName(ctx, "spravnevrstva1")),
+            PictureOfLine(ctx, FirstWithSecondName(ctx, "spravnevrstva2"))};
 }
 
 // The two-view verdict, probed on the key of the view the specimen was dropped in.
-std::optional<bool> TwoViewRight(const Specimen& s, const ViewKeys& keys) {
-    const LineState& state = *StateOf(s.line);
+std::optional<bool> TwoViewRight(PlayerContext& ctx, const Specimen& s, const ViewKeys& keys) {
+    const LineState& state = *StateOf(ctx, s.line);
     const std::int32_t layer = state.Get(LineState::Layer);
     const std::int32_t kind = state.Get(LineState::State);
     const TImage* key = forest::JudgingView(layer) == 2 ? keys.view2 : keys.view1;
@@ -119,20 +120,20 @@ std::optional<bool> TwoViewRight(const Specimen& s, const ViewKeys& keys) {
 
 // The palette thumbnail of a specimen: the picture whose second name is the specimen's id
 // without its one-character prefix.
-TImage* Thumbnail(const Specimen& s) {
-    const std::string name1 = Doc().GetAttr(s.line, "name1");
-    return name1.empty() ? nullptr : PictureOfLine(FirstWithSecondName(name1.substr(1)));
+TImage* Thumbnail(PlayerContext& ctx, const Specimen& s) {
+    const std::string name1 = ctx.Doc().GetAttr(s.line, "name1");
+    return name1.empty() ? nullptr : PictureOfLine(ctx, FirstWithSecondName(ctx, name1.substr(1)));
 }
 
 // The two-view verdict of a placed specimen, recorded, with its palette thumbnail hidden; no
 // verdict for a specimen never placed or judged on a missing key.
-std::optional<bool> JudgeTwoView(const Specimen& s, const ViewKeys& keys,
+std::optional<bool> JudgeTwoView(PlayerContext& ctx, const Specimen& s, const ViewKeys& keys,
                                  std::map<std::int32_t, bool>& verdicts) {
     if (!s.origin) return std::nullopt;
-    const std::optional<bool> right = TwoViewRight(s, keys);
+    const std::optional<bool> right = TwoViewRight(ctx, s, keys);
     if (!right) return std::nullopt;
     verdicts[s.line] = *right;
-    if (TImage* thumbnail = Thumbnail(s)) thumbnail->Visible = false;
+    if (TImage* thumbnail = Thumbnail(ctx, s)) thumbnail->Visible = false;
     return right;
 }
 
@@ -192,18 +193,18 @@ void DrawMagnifierIcon(TImage& p, Tbuffik& loader) {
 }
 
 // A right one-view specimen can no longer be dragged; a press runs its own "ondown" commands.
-void LockAnswered(TForm1& form, TImage& p) {
+void LockAnswered(PlayerContext& ctx, TImage& p) {
     p.OnMouseMove.Clear();
     p.OnClick.Clear();
-    p.OnMouseDown = form.Mouse("vyhodnotOnDown", &TForm1::vyhodnotOnDown);
+    p.OnMouseDown = MouseHandler(ctx, "vyhodnotOnDown");
 }
 
 // A settled two-view specimen can no longer be dragged; a press opens the magnifier.
-void LockWithMagnifier(TForm1& form, TImage& p) {
+void LockWithMagnifier(PlayerContext& ctx, TImage& p) {
     p.OnMouseMove.Clear();
     p.OnMouseUp.Clear();
     p.OnClick.Clear();
-    p.OnMouseDown = CloseUpViews::MagnifierPress(form);
+    p.OnMouseDown = CloseUpViews::MagnifierPress(ctx);
 }
 
 // The move that slides a specimen from where it stands so that its point `from` (relative to its
@@ -216,26 +217,30 @@ MoveEntry MoveTo(const Specimen& s, QPoint from) {
 }
 
 // A solution replaces the move table; only a table with moves starts the animation.
-void StartReturn(TForm1& form, std::vector<MoveEntry> moves, ReturnTick tick) {
-    ReturnAnimation& animation = form.Room<ReturnAnimation>();
+void StartReturn(PlayerContext& ctx, std::vector<MoveEntry> moves, ReturnTick tick) {
+    ReturnAnimation& animation = ctx.Room<ReturnAnimation>();
     if (moves.empty()) {
         animation.MoveTable.clear();
         return;
     }
-    animation.Start(std::move(moves), tick);
+    animation.Start(ctx, std::move(moves), tick);
 }
 
-void Vyhodnotles(CommandRun&) {
-    Form1->Room<ForestStoreys>().EvaluateStoreys(*Form1);
+void Vyhodnotles(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<ForestStoreys>().EvaluateStoreys(ctx);
 }
-void Vyhodnotles2(CommandRun&) {
-    Form1->Room<ForestStoreys>().EvaluateStoreys2(*Form1);
+void Vyhodnotles2(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<ForestStoreys>().EvaluateStoreys2(ctx);
 }
-void Spravneles(CommandRun&) {
-    Form1->Room<ForestStoreys>().ShowStoreysSolution(*Form1);
+void Spravneles(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<ForestStoreys>().ShowStoreysSolution(ctx);
 }
-void Spravneles2(CommandRun&) {
-    Form1->Room<ForestStoreys>().ShowStoreysSolution2(*Form1);
+void Spravneles2(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<ForestStoreys>().ShowStoreysSolution2(ctx);
 }
 
 constexpr CommandRow kRows[] = {
@@ -255,56 +260,56 @@ void ForestStoreys::Reset(ResetPoint) {
     Verdicts.clear();
 }
 
-void ForestStoreys::Describe(QJsonObject& out) const {
+void ForestStoreys::Describe(PlayerContext&, QJsonObject& out) const {
     QJsonObject verdicts;
     for (const auto& [line, right] : Verdicts)
         verdicts[QString::number(line)] = right;
     out["verdicts"] = verdicts;
 }
 
-void ForestStoreys::EvaluateStoreys(TForm1& form) {
+void ForestStoreys::EvaluateStoreys(PlayerContext& ctx) {
     Verdicts.clear();
-    ForEachSpecimen([&](const Specimen& s) {
+    ForEachSpecimen(ctx, [&](const Specimen& s) {
         if (!s.origin || !s.key) return;
         TImage& p = *s.picture;
         const bool right = OneViewRight(s);
         Verdicts[s.line] = right;
-        Redraw(p, *form.Buffik, Doc().GetAttr(s.line, "src"));
+        Redraw(p, ctx.Content(), ctx.Doc().GetAttr(s.line, "src"));
         if (!right) {
             DrawCross(p);
             return;
         }
-        LockAnswered(form, p);
+        LockAnswered(ctx, p);
         DrawTick(p);
     });
 }
 
-void ForestStoreys::EvaluateStoreys2(TForm1& form) {
-    const ViewKeys keys = FindViewKeys();
+void ForestStoreys::EvaluateStoreys2(PlayerContext& ctx) {
+    const ViewKeys keys = FindViewKeys(ctx);
     Verdicts.clear();
-    ForEachSpecimen([&](const Specimen& s) {
-        const std::optional<bool> right = JudgeTwoView(s, keys, Verdicts);
+    ForEachSpecimen(ctx, [&](const Specimen& s) {
+        const std::optional<bool> right = JudgeTwoView(ctx, s, keys, Verdicts);
         if (!right) return;
         TImage& p = *s.picture;
         p.Visible = true;
         DrawVerdictFrame(p, *right);
         if (!*right) return;
-        LockWithMagnifier(form, p);
-        DrawMagnifierIcon(p, *form.Buffik);
+        LockWithMagnifier(ctx, p);
+        DrawMagnifierIcon(p, ctx.Content());
     });
 }
 
-void ForestStoreys::ShowStoreysSolution(TForm1& form) {
+void ForestStoreys::ShowStoreysSolution(PlayerContext& ctx) {
     std::vector<MoveEntry> moves;
     Verdicts.clear();
-    ForEachSpecimen([&](const Specimen& s) {
+    ForEachSpecimen(ctx, [&](const Specimen& s) {
         if (!s.origin || !s.key) return;
         TImage& p = *s.picture;
         const bool right = OneViewRight(s);
         Verdicts[s.line] = right;
         p.Enabled = true;
         if (right) return;
-        Redraw(p, *form.Buffik, Doc().GetAttr(s.line, "src"));
+        Redraw(p, ctx.Content(), ctx.Doc().GetAttr(s.line, "src"));
         // The bottom-left corner, the one-view probe, lands on the reference point.
         moves.push_back(MoveTo(s, QPoint(0, p.Height)));
         p.BringToFront();
@@ -312,42 +317,42 @@ void ForestStoreys::ShowStoreysSolution(TForm1& form) {
         p.OnMouseDown.Clear();
         p.OnClick.Clear();
     });
-    StartReturn(form, std::move(moves), ReturnTick::Timerles);
+    StartReturn(ctx, std::move(moves), ReturnTick::Timerles);
 }
 
-void ForestStoreys::ShowStoreysSolution2(TForm1& form) {
+void ForestStoreys::ShowStoreysSolution2(PlayerContext& ctx) {
     // The views are stacked below the specimens; without them the page is not a two-view
     // forest and nothing is touched. The magnifier labels only go on top of their views: a page
     // without them is judged and solved all the same.
-    TImage* view1 = PictureOfLine(FirstWithSecondName("vrstva1"));
-    TImage* view2 = PictureOfLine(FirstWithSecondName("vrstva2"));
+    TImage* view1 = PictureOfLine(ctx, FirstWithSecondName(ctx, "vrstva1"));
+    TImage* view2 = PictureOfLine(ctx, FirstWithSecondName(ctx, "vrstva2"));
     if (!view1 || !view2) return;
 
-    EvaluateStoreys2(form);
-    const ViewKeys keys = FindViewKeys();
+    EvaluateStoreys2(ctx);
+    const ViewKeys keys = FindViewKeys(ctx);
     std::vector<MoveEntry> moves;
     const auto toFront = [](TControl* c) {
         if (c) c->BringToFront();
     };
     toFront(view1);
-    toFront(TextOfLine(FirstWithSecondName("lupa1")));
+    toFront(TextOfLine(ctx, FirstWithSecondName(ctx, "lupa1")));
     toFront(view2);
-    toFront(TextOfLine(FirstWithSecondName("lupa2")));
+    toFront(TextOfLine(ctx, FirstWithSecondName(ctx, "lupa2")));
     const std::int32_t shownView = view1->Visible ? 1 : 2;
 
-    ForEachSpecimen([&](const Specimen& s) {
-        const std::optional<bool> right = JudgeTwoView(s, keys, Verdicts);
+    ForEachSpecimen(ctx, [&](const Specimen& s) {
+        const std::optional<bool> right = JudgeTwoView(ctx, s, keys, Verdicts);
         if (!right) return;
         TImage& p = *s.picture;
         p.Enabled = true;
         // The two-view probe lands on the reference point.
         if (!*right) moves.push_back(MoveTo(s, QPoint(0, forest::kTwoViewProbeDown)));
-        LineState& state = *StateOf(s.line);
+        LineState& state = *StateOf(ctx, s.line);
         state.Set(LineState::Layer, state.Get(LineState::State));
         p.Visible = true;
         if (state.Get(LineState::Layer) == shownView) p.BringToFront();
-        LockWithMagnifier(form, p);
-        DrawMagnifierIcon(p, *form.Buffik);
+        LockWithMagnifier(ctx, p);
+        DrawMagnifierIcon(p, ctx.Content());
     });
-    StartReturn(form, std::move(moves), ReturnTick::Timerles2);
+    StartReturn(ctx, std::move(moves), ReturnTick::Timerles2);
 }

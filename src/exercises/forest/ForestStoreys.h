@@ -16,18 +16,18 @@ class TForm1;
 class ForestStoreys : public Exercise {
   public:
     void Reset(ResetPoint point) override;
-    void Describe(QJsonObject& out) const override;
+    void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
 
     // Marks every specimen of a one-view page right (tick, locked) or wrong (cross).
-    void EvaluateStoreys(TForm1& form);
+    void EvaluateStoreys(PlayerContext& ctx);
     // Marks every specimen of a two-view page with a green (locked, magnifier) or red frame.
-    void EvaluateStoreys2(TForm1& form);
+    void EvaluateStoreys2(PlayerContext& ctx);
     // Slides the misplaced specimens of a one-view page to their storeys.
-    void ShowStoreysSolution(TForm1& form);
+    void ShowStoreysSolution(PlayerContext& ctx);
     // Evaluates a two-view page, then slides the misplaced specimens to their storeys; every
     // specimen ends with the magnifier as its press handler.
-    void ShowStoreysSolution2(TForm1& form);
+    void ShowStoreysSolution2(PlayerContext& ctx);
 
     // The verdict of the last evaluation or solution per specimen line (true: right).
     std::map<std::int32_t, bool> Verdicts;

@@ -29,18 +29,18 @@ constexpr int kCardInsetY = 3;
 constexpr const char* kRelationNames[] = {"vztahyzelene", "vztahyzlute", "vztahyhnede"};
 constexpr TColor kRelationColours[] = {clWhite, 0x31C290, 0x17D4F7, 0x5C82C1};
 
-std::int32_t SlotState(std::int32_t line) {
-    const LineState* s = StateOf(line);
+std::int32_t SlotState(PlayerContext& ctx, std::int32_t line) {
+    const LineState* s = StateOf(ctx, line);
     return s ? s->Get(LineState::State) : 0;
 }
 
-void SetSlotState(std::int32_t line, std::int32_t value) {
-    if (LineState* s = StateOf(line)) s->Set(LineState::State, value);
+void SetSlotState(PlayerContext& ctx, std::int32_t line, std::int32_t value) {
+    if (LineState* s = StateOf(ctx, line)) s->Set(LineState::State, value);
 }
 
-void Place(TImage* card, std::int32_t slot) {
+void Place(PlayerContext& ctx, TImage* card, std::int32_t slot) {
     if (!card) return;
-    const NumberList at = Numbers(slot, "pozice");
+    const NumberList at = Numbers(ctx, slot, "pozice");
     card->Left = Wrap32(Wide{at.values[0]} + kCardInsetX);
     card->Top = Wrap32(Wide{at.values[1]} + kCardInsetY);
 }
@@ -58,20 +58,20 @@ void PaintBorder(TCanvas* canvas, QPoint whiteFrom, QPoint whiteTo, QPoint from,
     canvas->LineTo(to.x(), to.y());
 }
 
-void SetCaption(std::int32_t line, const std::string& text) {
-    if (auto* label = dynamic_cast<TLabel*>(VisualObjectOfLine(line))) label->SetCaption(text);
+void SetCaption(PlayerContext& ctx, std::int32_t line, const std::string& text) {
+    if (auto* label = dynamic_cast<TLabel*>(VisualObjectOfLine(ctx, line))) label->SetCaption(text);
 }
 
 // Reads the log's lines (a last line without its line break counts too), appends one and writes
 // them back without ever losing the earlier ones (ReplaceKeepingPrefix). Throws SibrenaError when
 // the log cannot be read or written.
-void AppendToLog(const std::string& entry) {
+void AppendToLog(PlayerContext& ctx, const std::string& entry) {
     const std::string name = RelationGrid::kLogName;
     auto fail = [&](const char* what, const QString& reason) {
         throw SibrenaError("Soubor „" + name + "“ nelze " + what + ": " + reason.toStdString() +
                            "\nHledání nejlepšího rozložení se zastavilo.");
     };
-    const auto path = Form().Buffik->Resolver().Find(name);
+    const auto path = ctx.Content().Resolver().Find(name);
     if (!path) fail("přečíst", "soubor neexistuje (no such file)");
     QFile in(QString::fromStdString(path->string()));
     if (!in.open(QIODevice::ReadOnly)) fail("přečíst", in.errorString());
@@ -86,14 +86,17 @@ void AppendToLog(const std::string& entry) {
         fail("zapsat", reason);
 }
 
-void Vyhodnocenistrednihra(CommandRun&) {
-    Form().Room<RelationGrid>().ScoreRelations();
+void Vyhodnocenistrednihra(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<RelationGrid>().ScoreRelations(ctx);
 }
-void Resenistredni(CommandRun&) {
-    Form().Room<RelationGrid>().ShowRelationsSolution();
+void Resenistredni(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<RelationGrid>().ShowRelationsSolution(ctx);
 }
-void Resenistredni2(CommandRun&) {
-    Form().SearchTimer.SetEnabled(true);
+void Resenistredni2(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Form().SearchTimer.SetEnabled(true);
 }
 
 constexpr CommandRow kRows[] = {
@@ -116,55 +119,55 @@ void RelationGrid::Reset(ResetPoint point) {
     }
 }
 
-void RelationGrid::Describe(QJsonObject& out) const {
+void RelationGrid::Describe(PlayerContext& ctx, QJsonObject& out) const {
     out["GridScore"] = GridScore;
     out["BestScore"] = BestScore;
-    out["searching"] = Form1->SearchTimer.Enabled();
+    out["searching"] = ctx.Form().SearchTimer.Enabled();
 }
 
-const RelationGrid::GridLines& RelationGrid::Lines() {
-    const std::int32_t page = Doc().CurrentPage;
+const RelationGrid::GridLines& RelationGrid::Lines(PlayerContext& ctx) {
+    const std::int32_t page = ctx.Doc().CurrentPage;
     if (lines_.Page == page) return lines_;
     lines_.Page = page;
     for (int n = 1; n <= kSlots; ++n) {
-        lines_.Slots[n] = FirstNamed("odp" + std::to_string(n));
-        lines_.Cards[n] = FirstNamed("zd" + std::to_string(n));
+        lines_.Slots[n] = FirstNamed(ctx, "odp" + std::to_string(n));
+        lines_.Cards[n] = FirstNamed(ctx, "zd" + std::to_string(n));
     }
-    lines_.Hatching = FirstNamed("sraf");
-    lines_.Score = FirstNamed("skore");
+    lines_.Hatching = FirstNamed(ctx, "sraf");
+    lines_.Score = FirstNamed(ctx, "skore");
     for (int k = 0; k < 3; ++k)
-        lines_.Relations[k] = Attr(FirstNamed(kRelationNames[k]), "vztahy");
+        lines_.Relations[k] = Attr(ctx, FirstNamed(ctx, kRelationNames[k]), "vztahy");
     return lines_;
 }
 
-std::int32_t RelationGrid::ClassOf(std::int32_t card) const {
-    return IntegerAttr(card, "stredni");
+std::int32_t RelationGrid::ClassOf(PlayerContext& ctx, std::int32_t card) const {
+    return IntegerAttr(ctx, card, "stredni");
 }
 
-void RelationGrid::DropMiddleCourse(std::int32_t line) {
-    TImage* card = PictureOfLine(line);
+void RelationGrid::DropMiddleCourse(PlayerContext& ctx, std::int32_t line) {
+    TImage* card = PictureOfLine(ctx, line);
     if (!card) return;
-    LineState& state = *StateOf(line);
+    LineState& state = *StateOf(ctx, line);
     if (const std::int32_t old = state.Get(LineState::State); old != 0) {
-        SetSlotState(FirstNamed("odp" + std::to_string(old)), 0);
+        SetSlotState(ctx, FirstNamed(ctx, "odp" + std::to_string(old)), 0);
         state.Set(LineState::State, 0);
     }
-    const std::optional<SlotHit> slot = FreeSlotAt(CentreOf(*card));
+    const std::optional<SlotHit> slot = FreeSlotAt(ctx, CentreOf(*card));
     if (!slot) return;
     // The card is placed before its class and the slot's number are read as numbers.
-    Place(card, slot->Line);
-    SetSlotState(slot->Line, ClassOf(line));
-    state.Set(LineState::State, slot->Number());
+    Place(ctx, card, slot->Line);
+    SetSlotState(ctx, slot->Line, ClassOf(ctx, line));
+    state.Set(LineState::State, slot->Number(ctx));
 }
 
-void RelationGrid::ScoreRelations() {
-    const GridLines& grid = Lines();
+void RelationGrid::ScoreRelations(PlayerContext& ctx) {
+    const GridLines& grid = Lines(ctx);
     grid::SlotClasses classes{};
     for (int n = 1; n <= kSlots; ++n)
-        classes[n - 1] = SlotState(grid.Slots[n]);
+        classes[n - 1] = SlotState(ctx, grid.Slots[n]);
     const grid::Score score = grid::ScoreGrid(classes, grid.Relations);
 
-    TImage* hatching = PictureOfLine(grid.Hatching);
+    TImage* hatching = PictureOfLine(ctx, grid.Hatching);
     TCanvas* canvas = hatching ? &hatching->Canvas() : nullptr;
     for (int r = 1; r <= kSide; ++r) {
         for (int c = 1; c < kSide; ++c) {
@@ -183,17 +186,17 @@ void RelationGrid::ScoreRelations() {
         }
     }
     GridScore = score.Count;
-    SetCaption(grid.Score, std::to_string(score.Count));
+    SetCaption(ctx, grid.Score, std::to_string(score.Count));
 }
 
-void RelationGrid::ShowRelationsSolution() {
-    const std::int32_t stored = FirstNamed("reseni");
+void RelationGrid::ShowRelationsSolution(PlayerContext& ctx) {
+    const std::int32_t stored = FirstNamed(ctx, "reseni");
     if (stored < 0) return;
     std::vector<std::string> solutions, items;
-    SplitText(":", Attr(stored, "vztahy"), solutions);
+    SplitText(":", Attr(ctx, stored, "vztahy"), solutions);
     SplitText("-", solutions[RandomInt(static_cast<int>(solutions.size()))], items);
 
-    const GridLines& grid = Lines();
+    const GridLines& grid = Lines(ctx);
     std::array<bool, kSlots + 1> placed{};
     for (int n = 1; n <= kSlots; ++n) {
         const std::int32_t slot = grid.Slots[n];
@@ -201,40 +204,50 @@ void RelationGrid::ShowRelationsSolution() {
         const std::optional<std::int32_t> k =
             static_cast<std::size_t>(n) < items.size() ? ParseInteger(items[n]) : std::nullopt;
         if (!k || *k < 1 || *k > kSlots || placed[*k] || grid.Cards[*k] < 0) {
-            SetSlotState(slot, 0);
+            SetSlotState(ctx, slot, 0);
             continue;
         }
         const std::int32_t card = grid.Cards[*k];
         placed[*k] = true;
-        SetSlotState(card, n);
-        SetSlotState(slot, ClassOf(card));
-        if (TImage* picture = PictureOfLine(card); picture && slot >= 0) {
-            Place(picture, slot);
+        SetSlotState(ctx, card, n);
+        SetSlotState(ctx, slot, ClassOf(ctx, card));
+        if (TImage* picture = PictureOfLine(ctx, card); picture && slot >= 0) {
+            Place(ctx, picture, slot);
             picture->BringToFront();
         }
     }
     for (int k = 1; k <= kSlots; ++k) {
         const std::int32_t card = grid.Cards[k];
         if (placed[k] || card < 0) continue;
-        if (TImage* picture = PictureOfLine(card)) {
-            const NumberList home = Numbers(card, "pozice");
+        if (TImage* picture = PictureOfLine(ctx, card)) {
+            const NumberList home = Numbers(ctx, card, "pozice");
             picture->Left = home.values[0];
             picture->Top = home.values[1];
             picture->BringToFront();
         }
-        SetSlotState(card, 0);
+        SetSlotState(ctx, card, 0);
     }
-    ScoreRelations();
+    ScoreRelations(ctx);
 }
 
-void RelationGrid::SearchStep() {
-    TForm1& form = *Form1;
-    form.SearchTimer.SetEnabled(false);
-    SearchBestArrangement();
-    form.SearchTimer.SetEnabled(true);
+namespace {
+void Timer5Timer(PlayerContext& ctx, TObject*) {
+    ctx.Room<RelationGrid>().SearchStep(ctx);
+}
+constexpr HandlerRow kHandlerRows[] = {{.Name = "Timer5Timer", .Notify = Timer5Timer}};
+} // namespace
+
+std::span<const HandlerRow> RelationGrid::HandlerRows() {
+    return kHandlerRows;
 }
 
-void RelationGrid::SearchBestArrangement() {
+void RelationGrid::SearchStep(PlayerContext& ctx) {
+    ctx.Form().SearchTimer.SetEnabled(false);
+    SearchBestArrangement(ctx);
+    ctx.Form().SearchTimer.SetEnabled(true);
+}
+
+void RelationGrid::SearchBestArrangement(PlayerContext& ctx) {
     // The first trial of a run logs only a layout of 26 points or more.
     BestScore = std::max(BestScore, 26);
     Randomize();
@@ -249,20 +262,20 @@ void RelationGrid::SearchBestArrangement() {
         order[n] = k;
     }
 
-    const GridLines& grid = Lines();
+    const GridLines& grid = Lines(ctx);
     std::string layout;
     for (int n = 1; n <= kSlots; ++n) {
         const std::int32_t card = grid.Cards[order[n]];
         layout += std::to_string(order[n]) + "-";
         if (card < 0) continue;
-        SetSlotState(card, n);
-        SetSlotState(grid.Slots[n], ClassOf(card));
+        SetSlotState(ctx, card, n);
+        SetSlotState(ctx, grid.Slots[n], ClassOf(ctx, card));
     }
-    Form1->Edit1->Text = layout;
+    ctx.Form().Edit1->Text = layout;
 
-    ScoreRelations();
+    ScoreRelations(ctx);
     if (GridScore < BestScore) return;
     // The best score rises only with a layout that made it into the log.
-    AppendToLog("bodu:" + std::to_string(GridScore) + ":  " + layout);
+    AppendToLog(ctx, "bodu:" + std::to_string(GridScore) + ":  " + layout);
     BestScore = GridScore;
 }

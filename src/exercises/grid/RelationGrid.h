@@ -17,20 +17,22 @@ class RelationGrid : public Exercise {
     static constexpr const char* kLogName = "maxbodu.txt";
 
     void Reset(ResetPoint point) override;
-    void Describe(QJsonObject& out) const override;
+    void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
 
     // A card released whose onup is "vyhodnotstredni". line is the released picture's definition
     // line.
-    void DropMiddleCourse(std::int32_t line);
+    void DropMiddleCourse(PlayerContext& ctx, std::int32_t line);
     // Scores every pair of neighbouring slots, paints the borders on "sraf" and shows the score.
-    void ScoreRelations();
+    void ScoreRelations(PlayerContext& ctx);
     // Lays out one of the stored solutions of "reseni", chosen at random, and scores it.
-    void ShowRelationsSolution();
+    void ShowRelationsSolution(PlayerContext& ctx);
     // One trial of the arrangement search (Timer5): the timer is off while the trial runs and
     // comes back on only when it succeeded, so an error (the log) stops the search.
-    void SearchStep();
-    void SearchBestArrangement();
+    void SearchStep(PlayerContext& ctx);
+    // The search timer's handler, Timer5Timer.
+    static std::span<const HandlerRow> HandlerRows();
+    void SearchBestArrangement(PlayerContext& ctx);
 
     int GridScore = 0; // the last score computed
     int BestScore = 0; // the best score of the search in this run
@@ -45,9 +47,9 @@ class RelationGrid : public Exercise {
         std::int32_t Score = -1;                      // "skore"
         grid::RelationLists Relations;                // green, yellow, brown
     };
-    const GridLines& Lines();
+    const GridLines& Lines(PlayerContext& ctx);
     // The class of a card (its stredni), which must be an integer.
-    std::int32_t ClassOf(std::int32_t card) const;
+    std::int32_t ClassOf(PlayerContext& ctx, std::int32_t card) const;
 
     GridLines lines_;
 };

@@ -22,10 +22,10 @@ constexpr int kArrowPenWidth = 3;
 constexpr int kDrawMargin = 4096;
 
 // The picture a definition line built on the current page, or nullptr.
-TImage* BuiltPicture(const TForm1& form, std::int32_t line) {
-    const Taplikace& doc = *form.Aplikace;
+TImage* BuiltPicture(const PlayerContext& ctx, std::int32_t line) {
+    const Taplikace& doc = ctx.Doc();
     if (line < 0 || line >= static_cast<std::int32_t>(doc.LineStates.size())) return nullptr;
-    TImage* image = form.Strana->Image(doc.LineStates[line].Get(LineState::ObjectIndex));
+    TImage* image = ctx.Page().Image(doc.LineStates[line].Get(LineState::ObjectIndex));
     return image && image->Tag == line ? image : nullptr;
 }
 
@@ -62,7 +62,7 @@ std::int32_t NamedBitmapLine(const BuildLine& line, std::string_view attribute,
         throw SibrenaError("Hra na spojování: chybí atribut " + std::string(attribute) + " (" +
                            std::string(role) + ").");
     const std::int32_t found = LineNamed(line.doc, name);
-    const TImage* picture = BuiltPicture(line.Form(), found);
+    const TImage* picture = BuiltPicture(line.ctx, found);
     if (!picture)
         throw SibrenaError("Hra na spojování: " + std::string(role) + " " + QuotedName(name) +
                            " (" + std::string(attribute) +
@@ -74,11 +74,11 @@ std::int32_t NamedBitmapLine(const BuildLine& line, std::string_view attribute,
 // Draws the overlay of the connection from item `from` to item `to` onto the canvas, as the
 // overlay shows itself (a transparent one leaves its key colour out). A missing overlay is
 // skipped.
-void DrawOverlay(const TForm1& form, TImage& canvas, std::int32_t from, std::int32_t to) {
-    const Taplikace& doc = *form.Aplikace;
+void DrawOverlay(const PlayerContext& ctx, TImage& canvas, std::int32_t from, std::int32_t to) {
+    const Taplikace& doc = ctx.Doc();
     const std::string name = "prop" + std::to_string(from) + std::to_string(to);
     const std::int32_t line = LineNamed(doc, name);
-    TImage* overlay = BuiltPicture(form, line);
+    TImage* overlay = BuiltPicture(ctx, line);
     if (!overlay) return;
     RequireBitmap(*overlay, doc, line, name, "překryv");
     QPainter painter(canvas.Canvas().Target());
@@ -137,11 +137,12 @@ void SetPointerState(TImage& surface, bool overItem, const std::string& hint, bo
 }
 
 void BuildConnectingPairs(BuildLine& line) {
-    line.Form().Room<ConnectingPairs>().Build(line);
+    line.ctx.Room<ConnectingPairs>().Build(line);
 }
 
-void Spravnepropojeni(CommandRun&) {
-    Form1->Room<ConnectingPairs>().ShowAllConnections(*Form1);
+void Spravnepropojeni(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<ConnectingPairs>().ShowAllConnections(ctx);
 }
 
 constexpr CommandRow kCommandRows[] = {
@@ -174,7 +175,7 @@ void ConnectingPairs::Reset(ResetPoint point) {
     fileName_.clear();
 }
 
-void ConnectingPairs::Describe(QJsonObject& out) const {
+void ConnectingPairs::Describe(PlayerContext&, QJsonObject& out) const {
     out["file"] = QString::fromStdString(Cp1250ToUtf8(fileName_));
     QJsonArray items;
     for (const ConnectItem& item : ConnectItems) {
@@ -209,41 +210,41 @@ void ConnectingPairs::Build(BuildLine& line) {
     fileName_ = file;
     surfaceLine_ = surfaceLine;
     canvasLine_ = canvasLine;
-    TForm1& form = line.Form();
-    TImage& surface = *BuiltPicture(form, surfaceLine);
+    PlayerContext& ctx = line.ctx;
+    TImage& surface = *BuiltPicture(ctx, surfaceLine);
     // The surface's handlers, under the names the dump shows.
     surface.OnMouseDown = {"spojovanidown",
-                           [&form](TObject*, TMouseButton, TShiftState, int x, int y) {
-                               form.Room<ConnectingPairs>().Press(form, x, y);
+                           [&ctx](TObject*, TMouseButton, TShiftState, int x, int y) {
+                               ctx.Room<ConnectingPairs>().Press(ctx, x, y);
                            }};
-    surface.OnMouseMove = {"spojovanimove", [&form](TObject*, TShiftState shift, int x, int y) {
-                               form.Room<ConnectingPairs>().Move(form, shift, x, y);
+    surface.OnMouseMove = {"spojovanimove", [&ctx](TObject*, TShiftState shift, int x, int y) {
+                               ctx.Room<ConnectingPairs>().Move(ctx, shift, x, y);
                            }};
-    surface.OnMouseUp = {"spojovaniup", [&form](TObject*, TMouseButton, TShiftState, int x, int y) {
-                             form.Room<ConnectingPairs>().Release(form, x, y);
+    surface.OnMouseUp = {"spojovaniup", [&ctx](TObject*, TMouseButton, TShiftState, int x, int y) {
+                             ctx.Room<ConnectingPairs>().Release(ctx, x, y);
                          }};
 }
 
-TImage* ConnectingPairs::Surface(const TForm1& form) const {
-    return BuiltPicture(form, surfaceLine_);
+TImage* ConnectingPairs::Surface(const PlayerContext& ctx) const {
+    return BuiltPicture(ctx, surfaceLine_);
 }
 
-TImage* ConnectingPairs::Canvas(const TForm1& form) const {
-    return BuiltPicture(form, canvasLine_);
+TImage* ConnectingPairs::Canvas(const PlayerContext& ctx) const {
+    return BuiltPicture(ctx, canvasLine_);
 }
 
-void ConnectingPairs::Press(TForm1& form, int x, int y) {
+void ConnectingPairs::Press(PlayerContext& ctx, int x, int y) {
     const std::int32_t hit = HitConnectItem(ConnectItems, x, y);
-    if (TImage* surface = Surface(form)) SetPointerState(*surface, hit > 0, "", false);
+    if (TImage* surface = Surface(ctx)) SetPointerState(*surface, hit > 0, "", false);
     ConnectSelected = hit;
-    form.DownX = x;
-    form.DownY = y;
+    ctx.Form().DownX = x;
+    ctx.Form().DownY = y;
 }
 
-void ConnectingPairs::Move(TForm1& form, TShiftState shift, int x, int y) {
-    TImage* surface = Surface(form);
+void ConnectingPairs::Move(PlayerContext& ctx, TShiftState shift, int x, int y) {
+    TImage* surface = Surface(ctx);
     if (shift.Left) {
-        const TImage* canvas = Canvas(form);
+        const TImage* canvas = Canvas(ctx);
         if (ConnectSelected > 0 && surface && canvas) DrawArrow(*surface, *canvas, x, y);
         return;
     }
@@ -255,28 +256,28 @@ void ConnectingPairs::Move(TForm1& form, TShiftState shift, int x, int y) {
         SetPointerState(*surface, false, "", false);
 }
 
-void ConnectingPairs::Release(TForm1& form, int x, int y) {
+void ConnectingPairs::Release(PlayerContext& ctx, int x, int y) {
     const std::int32_t from = ConnectSelected;
     if (from == 0) return;
     ConnectSelected = 0;
     const std::int32_t to = HitConnectItem(ConnectItems, x, y);
-    TImage* surface = Surface(form);
+    TImage* surface = Surface(ctx);
     if (surface) SetPointerState(*surface, to > 0, "", false);
-    TImage* canvas = Canvas(form);
+    TImage* canvas = Canvas(ctx);
     if (!canvas) return;
-    if (IsRightConnection(ConnectItems, from, to)) DrawOverlay(form, *canvas, from, to);
+    if (IsRightConnection(ConnectItems, from, to)) DrawOverlay(ctx, *canvas, from, to);
     if (surface) ShowCanvas(*surface, *canvas);
 }
 
-void ConnectingPairs::ShowAllConnections(TForm1& form) {
-    TImage* canvas = Canvas(form);
+void ConnectingPairs::ShowAllConnections(PlayerContext& ctx) {
+    TImage* canvas = Canvas(ctx);
     if (!canvas) return;
     for (const auto& [from, to] : RightConnections(ConnectItems))
-        DrawOverlay(form, *canvas, from, to);
+        DrawOverlay(ctx, *canvas, from, to);
     surfaceShowsCanvas_ = false;
     // Shown at once, unless a drag is under way (its next move shows it): a solution that waits
     // for the learner to press the picture looks like a command that did nothing.
-    TImage* surface = Surface(form);
+    TImage* surface = Surface(ctx);
     if (surface && ConnectSelected == 0) ShowCanvas(*surface, *canvas);
 }
 

@@ -18,26 +18,26 @@ class TImage;
 class ConnectingPairs : public Exercise {
   public:
     void Reset(ResetPoint point) override;
-    void Describe(QJsonObject& out) const override;
+    void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
     static std::span<const ElementRow> ElementRows();
 
     // The <spojovani line: reads the connection file, finds the two pictures, binds the surface.
     void Build(BuildLine& line);
     // The surface's press, move and release (x, y in the surface's coordinates).
-    void Press(TForm1& form, int x, int y);
-    void Move(TForm1& form, TShiftState shift, int x, int y);
-    void Release(TForm1& form, int x, int y);
+    void Press(PlayerContext& ctx, int x, int y);
+    void Move(PlayerContext& ctx, TShiftState shift, int x, int y);
+    void Release(PlayerContext& ctx, int x, int y);
     // "spravnepropojeni": every correct connection's overlay onto the canvas, and the canvas
     // onto the surface unless a drag is under way.
-    void ShowAllConnections(TForm1& form);
+    void ShowAllConnections(PlayerContext& ctx);
 
     std::vector<ConnectItem> ConnectItems;
     std::int32_t ConnectSelected = 0; // the item where the current drag began, 0 when none
 
   private:
-    TImage* Surface(const TForm1& form) const;
-    TImage* Canvas(const TForm1& form) const;
+    TImage* Surface(const PlayerContext& ctx) const;
+    TImage* Canvas(const PlayerContext& ctx) const;
     void DrawArrow(TImage& surface, const TImage& canvas, int x, int y);
     // Copies the canvas onto the whole surface.
     void ShowCanvas(TImage& surface, const TImage& canvas);

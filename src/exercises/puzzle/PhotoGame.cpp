@@ -82,11 +82,11 @@ GridSize ReadGridSize(std::string_view text, std::string_view command) {
     return grid;
 }
 
-void HideStartPictures() {
+void HideStartPictures(PlayerContext& ctx) {
     for (const char* name : {"obt0", "obt1", "obt2", "obt3"})
-        SetVisible(PictureOfLine(FirstNamed(name)), false);
+        SetVisible(PictureOfLine(ctx, FirstNamed(ctx, name)), false);
 }
 
-void ShowNamedPicture(std::string_view name) {
-    SetVisible(PictureOfLine(FirstNamed(name)), true);
+void ShowNamedPicture(PlayerContext& ctx, std::string_view name) {
+    SetVisible(PictureOfLine(ctx, FirstNamed(ctx, name)), true);
 }

@@ -7,6 +7,7 @@
 
 struct BuildLine;
 struct PhotoList;
+struct PlayerContext;
 class TImage;
 class TCanvas;
 
@@ -53,6 +54,6 @@ GridSize ReadGridSize(std::string_view text, std::string_view command);
 inline constexpr int kMaxPieces = 9999;
 
 // Hides the start pictures obt0 to obt3 that the page shows until a game starts.
-void HideStartPictures();
+void HideStartPictures(PlayerContext& ctx);
 // Shows the picture of the current page named so, when there is one.
-void ShowNamedPicture(std::string_view name);
+void ShowNamedPicture(PlayerContext& ctx, std::string_view name);

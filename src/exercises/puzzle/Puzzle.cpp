@@ -1,5 +1,6 @@
 #include "exercises/puzzle/Puzzle.h"
 
+#include "commands/HandlerTable.h"
 #include "commands/PageObjects.h"
 #include "document/Taplikace.h"
 #include "document/TitleNumbers.h"
@@ -30,19 +31,16 @@ std::int32_t FindOnPage(const Taplikace& doc, std::string_view pattern) {
     return FindObject(doc, pattern, "", doc.CurrentPage);
 }
 
-Puzzle& Room() {
-    return Form1->Room<Puzzle>();
-}
-
 void BuildPuzzle(BuildLine& line) {
-    line.Form().Room<Puzzle>().Build(line);
+    line.ctx.Room<Puzzle>().Build(line);
 }
 
 // The entry area is only read by "startpuzzle"; the line builds no object.
 void BuildEntryArea(BuildLine&) {}
 
 void Startpuzzle(CommandRun& run) {
-    Room().StartPuzzle(*Form1, run.Field(1));
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<Puzzle>().StartPuzzle(ctx, run.Field(1));
 }
 
 constexpr std::array kCommandRows = {
@@ -79,7 +77,7 @@ void Puzzle::Reset(ResetPoint point) {
     ClockStart = 0;
 }
 
-void Puzzle::Describe(QJsonObject& out) const {
+void Puzzle::Describe(PlayerContext&, QJsonObject& out) const {
     QJsonArray list;
     for (const std::string& entry : Photos.PictureList)
         list.append(QString::fromStdString(Cp1250ToUtf8(entry)));
@@ -103,27 +101,27 @@ void Puzzle::Describe(QJsonObject& out) const {
 
 void Puzzle::Build(BuildLine& line) {
     TImage& plate = BuildPhotoPlate(line, Photos, PlateKind::Cropped);
-    BindEvents(line.doc, plate, line.n);
+    BindEvents(line.ctx, plate, line.n);
     // The plate takes no input until the puzzle is solved.
     plate.BringToFront();
     plate.Enabled = false;
     plate.Visible = true;
-    ShowReferencePicture(line.Form(), Photos.Current());
+    ShowReferencePicture(line.ctx, Photos.Current());
 }
 
-void Puzzle::StartPuzzle(TForm1& form, std::string_view gridText) {
-    Taplikace& doc = *form.Aplikace;
-    Tstrana& page = *form.Strana;
+void Puzzle::StartPuzzle(PlayerContext& ctx, std::string_view gridText) {
+    Taplikace& doc = ctx.Doc();
+    Tstrana& page = ctx.Page();
     // A grid or a page the game cannot start on leaves the start pictures in place.
     const GridSize grid = ReadGridSize(gridText, "startpuzzle");
     const std::int32_t plateLine = FindOnPage(doc, kPuzzlePattern);
-    TImage* plate = PictureOfLine(plateLine);
+    TImage* plate = PictureOfLine(ctx, plateLine);
     const std::int32_t entryLine = FindOnPage(doc, kEntryPattern);
     if (!plate || entryLine < 0) {
         throw SibrenaError("Příkaz \"startpuzzle\": strana nemá řádek <puzzle nebo <puzzlevstup "
                            "(the page has no puzzle to start)");
     }
-    HideStartPictures();
+    HideStartPictures(ctx);
 
     const int columns = grid.Columns, rows = grid.Rows;
     const int w = plate->Width / columns, h = plate->Height / rows;
@@ -169,15 +167,15 @@ void Puzzle::StartPuzzle(TForm1& form, std::string_view gridText) {
         piece.BringToFront();
         piece.Cursor = TCursor::crHandPoint;
         piece.OnMouseDown = {"presunMouseDownPuzzle",
-                             [&form](TObject* sender, TMouseButton, TShiftState, int x, int y) {
+                             [&ctx](TObject* sender, TMouseButton, TShiftState, int x, int y) {
                                  if (auto* p = dynamic_cast<TImage*>(sender))
-                                     form.Room<Puzzle>().PressPiece(form, *p, x, y);
+                                     ctx.Room<Puzzle>().PressPiece(ctx, *p, x, y);
                              }};
-        piece.OnMouseMove = form.MouseMoveHandler("presunMouseMove", &TForm1::presunMouseMove);
+        piece.OnMouseMove = MouseMoveHandler(ctx, "presunMouseMove");
         piece.OnMouseUp = {"puzzleUp",
-                           [&form](TObject* sender, TMouseButton, TShiftState, int, int) {
+                           [&ctx](TObject* sender, TMouseButton, TShiftState, int, int) {
                                if (auto* p = dynamic_cast<TImage*>(sender))
-                                   form.Room<Puzzle>().ReleasePiece(form, *p);
+                                   ctx.Room<Puzzle>().ReleasePiece(ctx, *p);
                            }};
         piece.Visible = true;
     }
@@ -201,26 +199,26 @@ void Puzzle::StartPuzzle(TForm1& form, std::string_view gridText) {
         canvas.LineTo(x, y);
     }
 
-    TTimer& clock = form.AnimationTimer;
+    TTimer& clock = ctx.Form().AnimationTimer;
     clock.Tag = 1;
     clock.SetInterval(kClockIntervalMs);
-    clock.SetOnTimer({"Timer2Timer", [&form](TObject*) { form.Room<Puzzle>().ClockTick(form); }});
-    ClockTick(form);
+    clock.SetOnTimer({"Timer2Timer", [&ctx](TObject*) { ctx.Room<Puzzle>().ClockTick(ctx); }});
+    ClockTick(ctx);
     clock.SetEnabled(true);
 }
 
-void Puzzle::PressPiece(TForm1& form, TImage& piece, int x, int y) {
-    form.DownX = x;
-    form.DownY = y;
+void Puzzle::PressPiece(PlayerContext& ctx, TImage& piece, int x, int y) {
+    ctx.Form().DownX = x;
+    ctx.Form().DownY = y;
     piece.BringToFront();
-    if (form.ShowCoordinates) {
-        form.Label1->Visible = true;
-        form.Label1->BringToFront();
-        form.Label1->SetCaption("s: " + std::to_string(x) + "," + std::to_string(y));
+    if (ctx.Form().ShowCoordinates) {
+        ctx.Form().Label1->Visible = true;
+        ctx.Form().Label1->BringToFront();
+        ctx.Form().Label1->SetCaption("s: " + std::to_string(x) + "," + std::to_string(y));
     }
 }
 
-void Puzzle::ReleasePiece(TForm1& form, TImage& piece) {
+void Puzzle::ReleasePiece(PlayerContext& ctx, TImage& piece) {
     const int cellCount = static_cast<int>(PuzzleCells.size()) - 1;
     if (cellCount < 1) return;
     const Wide cx = Wide{piece.Left} + piece.Width / 2, cy = Wide{piece.Top} + piece.Height / 2;
@@ -237,7 +235,7 @@ void Puzzle::ReleasePiece(TForm1& form, TImage& piece) {
     // Any number of pieces may wait in an entry stack.
     if (target > PieceCount) PuzzleCells[target].Occupied = 0;
 
-    Tstrana& page = *form.Strana;
+    Tstrana& page = ctx.Page();
     int misplaced = 0;
     for (int k = 1; k <= PieceCount; ++k) {
         TImage* p = page.Image(PuzzleCells[k].Piece);
@@ -251,7 +249,7 @@ void Puzzle::ReleasePiece(TForm1& form, TImage& piece) {
     if (misplaced > 0) return;
 
     // Solved: the clock stops and the plate opens the photograph's information page.
-    form.AnimationTimer.SetEnabled(false);
+    ctx.Form().AnimationTimer.SetEnabled(false);
     for (int k = 1; k <= PieceCount; ++k) {
         if (TImage* p = page.Image(PuzzleCells[k].Piece)) {
             p->Enabled = false;
@@ -259,29 +257,29 @@ void Puzzle::ReleasePiece(TForm1& form, TImage& piece) {
             p->ShowHint = true;
         }
     }
-    Taplikace& doc = *form.Aplikace;
+    Taplikace& doc = ctx.Doc();
     const std::int32_t plateLine = FindOnPage(doc, kPuzzlePattern);
     if (plateLine < 0) return;
     SetAttrValue(doc.TagLines[plateLine], "onclick", "panelon-" + Photos.Current());
-    if (TImage* plate = PictureOfLine(plateLine)) {
+    if (TImage* plate = PictureOfLine(ctx, plateLine)) {
         plate->Enabled = true;
         plate->Cursor = TCursor::crHandPoint;
         plate->ShowHint = true;
     }
 }
 
-void Puzzle::ClockTick(TForm1& form) {
+void Puzzle::ClockTick(PlayerContext& ctx) {
     const int now = Clock::Instance().TimeOfDay().msecsSinceStartOfDay() / 1000;
-    if (form.AnimationTimer.Tag == 1) {
-        form.AnimationTimer.Tag = 0;
+    if (ctx.Form().AnimationTimer.Tag == 1) {
+        ctx.Form().AnimationTimer.Tag = 0;
         ClockStart = now;
     }
     // Past midnight the clock starts again from zero.
     if (ClockStart > now) ClockStart = now;
     const int elapsed = now - ClockStart;
     const int minutes = elapsed / 60, seconds = elapsed % 60;
-    ShowNamedPicture("cas1");
-    if (TLabel* label = TextOfLine(FirstNamed("cas"))) {
+    ShowNamedPicture(ctx, "cas1");
+    if (TLabel* label = TextOfLine(ctx, FirstNamed(ctx, "cas"))) {
         label->SetCaption(Utf8ToCp1250("ČAS: ") + TwoDigits(minutes) + ":" + TwoDigits(seconds));
         label->Visible = true;
         label->BringToFront();

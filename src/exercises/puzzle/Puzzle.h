@@ -25,14 +25,14 @@ class Puzzle : public Exercise {
     int ClockStart = 0;
 
     void Reset(ResetPoint point) override;
-    void Describe(QJsonObject& out) const override;
+    void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
     static std::span<const ElementRow> ElementRows();
 
     void Build(BuildLine& line);
     // "startpuzzle": the grid text is such as 5x4.
-    void StartPuzzle(TForm1& form, std::string_view grid);
-    void PressPiece(TForm1& form, TImage& piece, int x, int y);
-    void ReleasePiece(TForm1& form, TImage& piece);
-    void ClockTick(TForm1& form);
+    void StartPuzzle(PlayerContext& ctx, std::string_view grid);
+    void PressPiece(PlayerContext& ctx, TImage& piece, int x, int y);
+    void ReleasePiece(PlayerContext& ctx, TImage& piece);
+    void ClockTick(PlayerContext& ctx);
 };

@@ -26,36 +26,36 @@ std::string Numbered(std::string_view name, int k) {
     return std::string(name) + std::to_string(k);
 }
 
-void SetNamedVisible(std::string_view name, bool visible) {
-    const std::int32_t line = FirstNamed(name);
-    if (line >= 0) SetVisibleByKind(line, visible ? Visibility::Show : Visibility::Hide);
+void SetNamedVisible(PlayerContext& ctx, std::string_view name, bool visible) {
+    const std::int32_t line = FirstNamed(ctx, name);
+    if (line >= 0) SetVisibleByKind(ctx, line, visible ? Visibility::Show : Visibility::Hide);
 }
 
-TLabel* NamedText(std::string_view name) {
-    return TextOfLine(FirstNamed(name));
+TLabel* NamedText(PlayerContext& ctx, std::string_view name) {
+    return TextOfLine(ctx, FirstNamed(ctx, name));
 }
 
 void Otazky(BuildLine& line) {
     const std::string name = line.Attr("src");
     Tbuffik& loader = line.Loader();
     loader.LoadContent(name);
-    line.Form().Room<TeamQuiz>().UseQuestions(ParseQuestionFile(loader.Content.View(), name));
+    line.ctx.Room<TeamQuiz>().UseQuestions(ParseQuestionFile(loader.Content.View(), name));
 }
 
-void Zacatekotazek(CommandRun&) {
-    TForm1& form = Form();
-    form.Room<TeamQuiz>().NextQuestion(*form.Buffik, 0);
+void Zacatekotazek(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<TeamQuiz>().NextQuestion(ctx, ctx.Content(), 0);
 }
 
-void Novaotazka(CommandRun&) {
-    TForm1& form = Form();
-    TeamQuiz& quiz = form.Room<TeamQuiz>();
-    quiz.NextQuestion(*form.Buffik, quiz.TurnNumber);
+void Novaotazka(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    TeamQuiz& quiz = ctx.Room<TeamQuiz>();
+    quiz.NextQuestion(ctx, ctx.Content(), quiz.TurnNumber);
 }
 
 void Volbaotazkovnik(CommandRun& run) {
-    TForm1& form = Form();
-    form.Room<TeamQuiz>().ChooseAnswer(*form.Buffik, run.Field(1));
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<TeamQuiz>().ChooseAnswer(ctx, ctx.Content(), run.Field(1));
 }
 
 constexpr CommandRow kRows[] = {
@@ -95,40 +95,40 @@ int TeamQuiz::AnswerOfTurn(int turn) const {
     return turn >= 0 && turn < static_cast<int>(TurnAnswer.size()) ? TurnAnswer[turn] : 0;
 }
 
-void TeamQuiz::ShowTreeStage(Tbuffik& loader, int team, int stage) const {
-    TImage* tree = PictureOfLine(FirstNamed(Numbered("strom", team + 1)));
+void TeamQuiz::ShowTreeStage(PlayerContext& ctx, Tbuffik& loader, int team, int stage) const {
+    TImage* tree = PictureOfLine(ctx, FirstNamed(ctx, Numbered("strom", team + 1)));
     if (!tree) return;
     loader.LoadPicture(std::string(kTreeSeries[TreeSet]) + std::to_string(stage) + ".bmp");
     tree->Canvas().Draw(0, 0, loader.Bitmap);
 }
 
-void TeamQuiz::ShowResult(const std::string& resultCp1250) const {
-    SetNamedVisible("aktivnipole1", false);
-    SetNamedVisible("aktivnipole2", false);
-    SetNamedVisible("otazka", false);
-    if (TLabel* end = NamedText("konecna")) end->SetCaption(resultCp1250);
-    SetNamedVisible("konecna", true);
+void TeamQuiz::ShowResult(PlayerContext& ctx, const std::string& resultCp1250) const {
+    SetNamedVisible(ctx, "aktivnipole1", false);
+    SetNamedVisible(ctx, "aktivnipole2", false);
+    SetNamedVisible(ctx, "otazka", false);
+    if (TLabel* end = NamedText(ctx, "konecna")) end->SetCaption(resultCp1250);
+    SetNamedVisible(ctx, "konecna", true);
     for (int i = 1; i <= kFixedHidden; ++i) {
-        SetNamedVisible(Numbered("volba", i), false);
-        SetNamedVisible(Numbered("tecka", i), false);
+        SetNamedVisible(ctx, Numbered("volba", i), false);
+        SetNamedVisible(ctx, Numbered("tecka", i), false);
     }
 }
 
-void TeamQuiz::NextQuestion(Tbuffik& loader, int startTurn) {
+void TeamQuiz::NextQuestion(PlayerContext& ctx, Tbuffik& loader, int startTurn) {
     if (startTurn == 0) {
         TreeSet = RandomInt(2);
         for (int team = 0; team < 2; ++team)
-            ShowTreeStage(loader, team, 0);
+            ShowTreeStage(ctx, loader, team, 0);
         QuestionUsed.assign(QuestionCount, false);
         TurnAnswer.assign(QuestionCount + 1, 0);
         TeamScore = {0, 0};
         TurnNumber = 0;
-        SetNamedVisible("konecna", false);
+        SetNamedVisible(ctx, "konecna", false);
     }
     // With every question asked (an odd number of questions runs out after team A's turn) there
     // is nothing left to draw: the game ends instead of waiting for an unasked question.
     if (std::find(QuestionUsed.begin(), QuestionUsed.end(), false) == QuestionUsed.end()) {
-        ShowResult(Utf8ToCp1250("DATABÁZE OTÁZEK VYČERPÁNA!"));
+        ShowResult(ctx, Utf8ToCp1250("DATABÁZE OTÁZEK VYČERPÁNA!"));
         return;
     }
     ++TurnNumber;
@@ -141,50 +141,50 @@ void TeamQuiz::NextQuestion(Tbuffik& loader, int startTurn) {
 
     const int n = OptionsPerQuestion;
     const std::size_t first = static_cast<std::size_t>(q - 1) * (n + 1);
-    if (TLabel* question = NamedText("otazka")) question->SetCaption(QuestionList[first]);
+    if (TLabel* question = NamedText(ctx, "otazka")) question->SetCaption(QuestionList[first]);
     for (int i = 1; i <= n; ++i) {
         std::string option = QuestionList[first + i];
         if (!option.empty() && option[0] == '*') {
             option.erase(0, 1);
             if (TurnNumber < static_cast<int>(TurnAnswer.size())) TurnAnswer[TurnNumber] = i;
         }
-        const std::int32_t line = FirstNamed(Numbered("volba", i));
-        if (TLabel* label = TextOfLine(line)) {
+        const std::int32_t line = FirstNamed(ctx, Numbered("volba", i));
+        if (TLabel* label = TextOfLine(ctx, line)) {
             // The marks of the previous turn go: the label's font starts plain and black again,
             // then the line's own attributes apply (a line without colour or style would keep
             // the marks otherwise).
             label->Font.SetColor(clBlack);
             label->Font.SetStyle({});
-            LayoutText(Doc(), *label, line);
+            LayoutText(ctx, *label, line);
             label->SetCaption(std::string(1, kOptionLetters[i - 1]) + ") " + option);
         }
-        SetNamedVisible(Numbered("volbaa", i), true);
+        SetNamedVisible(ctx, Numbered("volbaa", i), true);
     }
 
     const bool teamA = quiz::TeamOfTurn(TurnNumber) == 0;
-    SetNamedVisible("teamA", teamA);
-    SetNamedVisible("teamB", !teamA);
-    SetNamedVisible("aktivnipole1", false);
-    SetNamedVisible("aktivnipole2", false);
-    SetNamedVisible("konecna", false);
+    SetNamedVisible(ctx, "teamA", teamA);
+    SetNamedVisible(ctx, "teamB", !teamA);
+    SetNamedVisible(ctx, "aktivnipole1", false);
+    SetNamedVisible(ctx, "aktivnipole2", false);
+    SetNamedVisible(ctx, "konecna", false);
 }
 
-void TeamQuiz::ChooseAnswer(Tbuffik& loader, std::string_view choice) {
+void TeamQuiz::ChooseAnswer(PlayerContext& ctx, Tbuffik& loader, std::string_view choice) {
     // Before the first question there is no turn to judge.
     if (TurnNumber < 1) return;
     const int c = IntegerOr(choice, 1);
     int k = AnswerOfTurn(TurnNumber);
 
     for (int i = 1; i <= kFixedHidden; ++i)
-        SetNamedVisible(Numbered("volbaa", i), false);
+        SetNamedVisible(ctx, Numbered("volbaa", i), false);
 
-    if (TLabel* correct = NamedText(Numbered("volba", k))) {
+    if (TLabel* correct = NamedText(ctx, Numbered("volba", k))) {
         correct->Font.SetColor(kCorrectColour);
     } else {
         k = 1;
     }
     if (c != k) {
-        if (TLabel* wrong = NamedText(Numbered("volba", c))) {
+        if (TLabel* wrong = NamedText(ctx, Numbered("volba", c))) {
             TFontStyles style = wrong->Font.Style();
             style.StrikeOut = true;
             wrong->Font.SetStyle(style);
@@ -193,17 +193,17 @@ void TeamQuiz::ChooseAnswer(Tbuffik& loader, std::string_view choice) {
     } else {
         const int team = quiz::TeamOfTurn(TurnNumber);
         ++TeamScore[team];
-        ShowTreeStage(loader, team, TeamScore[team]);
+        ShowTreeStage(ctx, loader, team, TeamScore[team]);
     }
-    SetNamedVisible("aktivnipole1", true);
-    SetNamedVisible("aktivnipole2", true);
-    SetNamedVisible("konecna", true);
+    SetNamedVisible(ctx, "aktivnipole1", true);
+    SetNamedVisible(ctx, "aktivnipole2", true);
+    SetNamedVisible(ctx, "konecna", true);
 
     const std::string result = quiz::GameResult(TeamScore, TurnNumber, QuestionCount);
-    if (!result.empty()) ShowResult(Utf8ToCp1250(result));
+    if (!result.empty()) ShowResult(ctx, Utf8ToCp1250(result));
 }
 
-void TeamQuiz::Describe(QJsonObject& out) const {
+void TeamQuiz::Describe(PlayerContext&, QJsonObject& out) const {
     QJsonArray questions;
     for (const std::string& text : QuestionList)
         questions.append(QString::fromStdString(Cp1250ToUtf8(text)));

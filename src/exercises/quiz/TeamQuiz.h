@@ -15,16 +15,16 @@ class Tbuffik;
 class TeamQuiz : public Exercise {
   public:
     void Reset(ResetPoint point) override;
-    void Describe(QJsonObject& out) const override;
+    void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
     static std::span<const ElementRow> ElementRows();
 
     // Takes the questions of a parsed file; every question becomes unasked.
     void UseQuestions(QuestionFile file);
     // Shows the next question; a start turn of 0 begins a new game first.
-    void NextQuestion(Tbuffik& loader, int startTurn);
+    void NextQuestion(PlayerContext& ctx, Tbuffik& loader, int startTurn);
     // Judges the chosen option (its number as text) of the current turn.
-    void ChooseAnswer(Tbuffik& loader, std::string_view choice);
+    void ChooseAnswer(PlayerContext& ctx, Tbuffik& loader, std::string_view choice);
 
     std::vector<std::string> QuestionList;
     int OptionsPerQuestion = 3;
@@ -38,7 +38,7 @@ class TeamQuiz : public Exercise {
   private:
     int AnswerOfTurn(int turn) const;
     // The tree picture of a team shows the stage of its score.
-    void ShowTreeStage(Tbuffik& loader, int team, int stage) const;
+    void ShowTreeStage(PlayerContext& ctx, Tbuffik& loader, int team, int stage) const;
     // The end of a game: the result in konecna, the question and the first options hidden.
-    void ShowResult(const std::string& resultCp1250) const;
+    void ShowResult(PlayerContext& ctx, const std::string& resultCp1250) const;
 };

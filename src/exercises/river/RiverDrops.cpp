@@ -30,44 +30,47 @@ constexpr int kPangea2Labels = 2;
 
 constexpr const char* kSpringName2 = "pramen";
 
-const TImage* AnswerPicture(const char* name) {
-    return PictureOfLine(FirstNamed(name));
+const TImage* AnswerPicture(PlayerContext& ctx, const char* name) {
+    return PictureOfLine(ctx, FirstNamed(ctx, name));
 }
 
 // Copies the same rectangle of an answer picture into the background, when the picture exists.
-void PaintAnswer(const TImage* answers, const TRect& r) {
-    if (answers) CopyToBackground(Form(), *answers, r, r);
+void PaintAnswer(PlayerContext& ctx, const TImage* answers, const TRect& r) {
+    if (answers) CopyToBackground(ctx, *answers, r, r);
 }
 
 // The rectangle (x, y, w, h) of an attribute as edges.
-TRect RectOf(std::int32_t line, std::string_view name) {
-    const NumberList v = Numbers(line, name);
+TRect RectOf(PlayerContext& ctx, std::int32_t line, std::string_view name) {
+    const NumberList v = Numbers(ctx, line, name);
     return RectAt(v.values[0], v.values[1], v.values[2], v.values[3]);
 }
 
-std::int32_t LabelLine(const std::string& number) {
-    return FirstNamed("stit" + number);
+std::int32_t LabelLine(PlayerContext& ctx, const std::string& number) {
+    return FirstNamed(ctx, "stit" + number);
 }
 
-void Hide(std::int32_t line) {
-    SetVisible(PictureOfLine(line), false);
+void Hide(PlayerContext& ctx, std::int32_t line) {
+    SetVisible(PictureOfLine(ctx, line), false);
 }
 
 // Runs a fixed command text with no triggering object.
-void Run(const std::string& text) {
-    RunCommand(text, -1);
+void Run(PlayerContext& ctx, const std::string& text) {
+    RunCommand(ctx, text, -1);
 }
 
 void Vyhodnotpangea(CommandRun& run) {
-    if (run.Has(1)) Form().Room<RiverDrops>().EvaluatePangea(run.Field(1));
+    PlayerContext& ctx = run.Ctx;
+    if (run.Has(1)) ctx.Room<RiverDrops>().EvaluatePangea(ctx, run.Field(1));
 }
 void Vyhodnotpangea2(CommandRun& run) {
-    if (run.Has(1)) Form().Room<RiverDrops>().EvaluatePangea2(run.Field(1));
+    PlayerContext& ctx = run.Ctx;
+    if (run.Has(1)) ctx.Room<RiverDrops>().EvaluatePangea2(ctx, run.Field(1));
 }
 void Vyhodnotpram(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
     if (!run.Has(1)) return;
-    Form().Room<RiverDrops>().EvaluateSpring(run.Line,
-                                             IntegerOf(run.Field(1), run.Line, "vyhodnotpram"));
+    ctx.Room<RiverDrops>().EvaluateSpring(ctx, run.Line,
+                                          IntegerOf(ctx, run.Field(1), run.Line, "vyhodnotpram"));
 }
 
 constexpr CommandRow kRows[] = {
@@ -84,122 +87,124 @@ std::span<const CommandRow> RiverDrops::CommandRows() {
 
 void RiverDrops::Reset(ResetPoint) {}
 
-void RiverDrops::Describe(QJsonObject& out) const {
+void RiverDrops::Describe(PlayerContext& ctx, QJsonObject& out) const {
     QJsonArray solved;
-    const LineSpan page = CurrentPageLines();
+    const LineSpan page = CurrentPageLines(ctx);
     for (std::int32_t n = page.First; n <= page.Last; ++n) {
-        const bool dropped = Attr(n, "onup") == "vyhodnothorni" || Attr(n, "name2") == kSpringName2;
-        if (dropped && StateOf(n)->Get(LineState::State) != 0) solved.append(n);
+        const bool dropped =
+            Attr(ctx, n, "onup") == "vyhodnothorni" || Attr(ctx, n, "name2") == kSpringName2;
+        if (dropped && StateOf(ctx, n)->Get(LineState::State) != 0) solved.append(n);
     }
     out["solvedLines"] = solved;
 }
 
-void RiverDrops::DropUpperCourse(std::int32_t line) {
-    TImage* picture = PictureOfLine(line);
-    LineState* state = StateOf(line);
+void RiverDrops::DropUpperCourse(PlayerContext& ctx, std::int32_t line) {
+    TImage* picture = PictureOfLine(ctx, line);
+    LineState* state = StateOf(ctx, line);
     if (!picture || state->Get(LineState::State) != 0) return;
-    if (!river::InUpperColumn(CentreOf(*picture), Attr(line, "spravne"))) return;
+    if (!river::InUpperColumn(CentreOf(*picture), Attr(ctx, line, "spravne"))) return;
 
     picture->Visible = false;
-    const NumberList at = Numbers(line, "misto");
+    const NumberList at = Numbers(ctx, line, "misto");
     const int x = at.values[0], y = at.values[1];
-    const TImage* answers = AnswerPicture("obr2");
+    const TImage* answers = AnswerPicture(ctx, "obr2");
     auto paint = [&](const NumberList& size) {
         if (!answers) return;
         const int w = size.values[0], h = size.values[1];
-        CopyToBackground(Form(), *answers, RectAt(x, y, w, h),
+        CopyToBackground(ctx, *answers, RectAt(x, y, w, h),
                          RectAt(Wide{x} + kColumnLeftA, Wide{y} + kColumnTop, w, h));
     };
-    paint(Numbers(line, Attr(line, "velikost1").empty() ? "velikost" : "velikost1"));
-    if (!Attr(line, "velikost2").empty()) paint(Numbers(line, "velikost2"));
+    paint(Numbers(ctx, line, Attr(ctx, line, "velikost1").empty() ? "velikost" : "velikost1"));
+    if (!Attr(ctx, line, "velikost2").empty()) paint(Numbers(ctx, line, "velikost2"));
     state->Set(LineState::State, 1);
 }
 
-void RiverDrops::EvaluateSpring(std::int32_t line, std::int32_t target) {
-    const std::int32_t wanted = FirstWithSecondName(std::to_string(target));
-    LineState* wantedState = StateOf(wanted);
+void RiverDrops::EvaluateSpring(PlayerContext& ctx, std::int32_t line, std::int32_t target) {
+    const std::int32_t wanted = FirstWithSecondName(ctx, std::to_string(target));
+    LineState* wantedState = StateOf(ctx, wanted);
     if (!wantedState || wantedState->Get(LineState::State) != 0) return;
-    const NumberList area = Numbers(wanted, "spravne");
-    const NumberList size = Numbers(wanted, "velikost");
+    const NumberList area = Numbers(ctx, wanted, "spravne");
+    const NumberList size = Numbers(ctx, wanted, "velikost");
     const int x = area.values[0], y = area.values[1];
     const int w = size.values[0], h = size.values[1];
 
-    const LineSpan page = CurrentPageLines();
+    const LineSpan page = CurrentPageLines(ctx);
     for (std::int32_t n = page.First; n <= page.Last; ++n) {
-        if (Attr(n, "name2") != kSpringName2 || StateOf(n)->Get(LineState::State) != 0) continue;
-        TImage* picture = PictureOfLine(n);
+        if (Attr(ctx, n, "name2") != kSpringName2 || StateOf(ctx, n)->Get(LineState::State) != 0)
+            continue;
+        TImage* picture = PictureOfLine(ctx, n);
         if (!picture) continue;
         // Every picture is probed with the offsets of the wanted one.
         const QPoint probe = river::SpringProbe({picture->Left, picture->Top}, w, h);
         if (!InsideArea(probe, x, y, w, h)) continue;
         if (n != wanted) {
-            const NumberList home = Numbers(n, "pozice");
+            const NumberList home = Numbers(ctx, n, "pozice");
             picture->Left = home.values[0];
             picture->Top = home.values[1];
             continue;
         }
         picture->Visible = false;
-        TForm1& form = Form();
         // The patch is part of the background itself: copy it aside first.
-        CopyToBackground(form, *form.Image1, kSpringPatch,
+        CopyToBackground(ctx, *ctx.Form().Image1, kSpringPatch,
                          RectAt(Wide{x} + kSpringPatchDx, Wide{y} + kSpringPatchDy,
                                 kSpringPatch.Width(), kSpringPatch.Height()));
         if (line >= 0) {
-            const NumberList p = Numbers(line, "pozice");
-            const NumberList s = Numbers(line, "prepis");
-            PaintAnswer(AnswerPicture("obr2"), RectAt(p.values[0], Wide{p.values[1]} - s.values[1],
-                                                      s.values[0], s.values[1]));
-            SetVisible(VisualObjectOfLine(line), false);
+            const NumberList p = Numbers(ctx, line, "pozice");
+            const NumberList s = Numbers(ctx, line, "prepis");
+            PaintAnswer(
+                ctx, AnswerPicture(ctx, "obr2"),
+                RectAt(p.values[0], Wide{p.values[1]} - s.values[1], s.values[0], s.values[1]));
+            SetVisible(VisualObjectOfLine(ctx, line), false);
         }
         wantedState->Set(LineState::State, 1);
     }
 }
 
-void RiverDrops::EvaluatePangea(const std::string& label) {
-    const TImage* names = AnswerPicture("nazvy");
+void RiverDrops::EvaluatePangea(PlayerContext& ctx, const std::string& label) {
+    const TImage* names = AnswerPicture(ctx, "nazvy");
     if (label == "0") {
         for (int n = 1; n <= kPangeaLabels; ++n) {
-            Run("offobr-stit" + std::to_string(n));
-            const std::int32_t l = LabelLine(std::to_string(n));
-            if (l >= 0) PaintAnswer(names, RectOf(l, "spravne2"));
+            Run(ctx, "offobr-stit" + std::to_string(n));
+            const std::int32_t l = LabelLine(ctx, std::to_string(n));
+            if (l >= 0) PaintAnswer(ctx, names, RectOf(ctx, l, "spravne2"));
         }
         return;
     }
-    const std::int32_t l = LabelLine(label);
-    const TImage* picture = PictureOfLine(l);
-    const TImage* map = AnswerPicture("resenigif");
+    const std::int32_t l = LabelLine(ctx, label);
+    const TImage* picture = PictureOfLine(ctx, l);
+    const TImage* map = AnswerPicture(ctx, "resenigif");
     if (!picture || !map) return;
     // The middle of the label's right edge points at the continent.
     const QPoint probe =
         river::LabelProbe({picture->Left, picture->Top}, picture->Width, picture->Height);
-    const NumberList point = Numbers(l, "spravne");
+    const NumberList point = Numbers(ctx, l, "spravne");
     if (!SameColour(ColourAt(map, probe.x(), probe.y()),
                     ColourAt(map, point.values[0], point.values[1])))
         return;
-    Hide(l);
-    PaintAnswer(names, RectOf(l, "spravne2"));
+    Hide(ctx, l);
+    PaintAnswer(ctx, names, RectOf(ctx, l, "spravne2"));
 }
 
-void RiverDrops::EvaluatePangea2(const std::string& label) {
-    const TImage* names = AnswerPicture("nazvy");
+void RiverDrops::EvaluatePangea2(PlayerContext& ctx, const std::string& label) {
+    const TImage* names = AnswerPicture(ctx, "nazvy");
     if (label == "0") {
         for (int n = 1; n <= kPangea2Labels; ++n) {
             const std::string number = std::to_string(n);
-            Run("offobr-stit" + number);
-            const std::int32_t l = LabelLine(number);
-            if (l >= 0) PaintAnswer(names, RectOf(l, "spravne2"));
-            Run("onobr-dotek" + number);
-            Run("onobr-dotek3");
+            Run(ctx, "offobr-stit" + number);
+            const std::int32_t l = LabelLine(ctx, number);
+            if (l >= 0) PaintAnswer(ctx, names, RectOf(ctx, l, "spravne2"));
+            Run(ctx, "onobr-dotek" + number);
+            Run(ctx, "onobr-dotek3");
         }
         return;
     }
-    const std::int32_t l = LabelLine(label);
-    const TImage* picture = PictureOfLine(l);
+    const std::int32_t l = LabelLine(ctx, label);
+    const TImage* picture = PictureOfLine(ctx, l);
     if (!picture) return;
-    const NumberList r = Numbers(l, "spravne");
+    const NumberList r = Numbers(ctx, l, "spravne");
     if (!InsideArea(CentreOf(*picture), r.values[0], r.values[1], r.values[2], r.values[3])) return;
-    Hide(l);
-    PaintAnswer(names, RectOf(l, "spravne2"));
-    Run("onobr-dotek" + label);
-    Run("onobr-dotek3");
+    Hide(ctx, l);
+    PaintAnswer(ctx, names, RectOf(ctx, l, "spravne2"));
+    Run(ctx, "onobr-dotek" + label);
+    Run(ctx, "onobr-dotek3");
 }

@@ -1,5 +1,6 @@
 #include "exercises/treequiz/TreeQuiz.h"
 
+#include "commands/HandlerTable.h"
 #include "commands/PageObjects.h"
 #include "content/Tbuffik.h"
 #include "document/TitleNumbers.h"
@@ -29,8 +30,8 @@ std::string Numbered(std::string_view name, int k) {
     return std::string(name) + std::to_string(k);
 }
 
-TLabel* AnswerLabel(int p) {
-    return TextOfLine(FirstNamed(Numbered("odpoved", p)));
+TLabel* AnswerLabel(PlayerContext& ctx, int p) {
+    return TextOfLine(ctx, FirstNamed(ctx, Numbered("odpoved", p)));
 }
 
 void Mark(TLabel& label, bool correct) {
@@ -45,24 +46,27 @@ void Kvizstromy(BuildLine& line) {
     Tbuffik& loader = line.Loader();
     loader.LoadContent(name);
     const std::vector<TreeEntry> trees = ParseTreeList(loader.Content.View(), name);
-    line.Form().Room<TreeQuiz>().BuildTreeQuiz(line.Form(), trees);
+    line.ctx.Room<TreeQuiz>().BuildTreeQuiz(line.ctx, trees);
 }
 
-void Vyhodnotkvizstromu(CommandRun&) {
-    Form().Room<TreeQuiz>().EvaluateTreeQuiz();
+void Vyhodnotkvizstromu(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<TreeQuiz>().EvaluateTreeQuiz(ctx);
 }
 
-void Spravnekvizstromu(CommandRun&) {
-    Form().Room<TreeQuiz>().ShowTreeQuizSolution();
+void Spravnekvizstromu(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<TreeQuiz>().ShowTreeQuizSolution(ctx);
 }
 
 void Statistika(CommandRun& run) {
-    TreeQuiz& quiz = Form().Room<TreeQuiz>();
+    PlayerContext& ctx = run.Ctx;
+    TreeQuiz& quiz = ctx.Room<TreeQuiz>();
     if (run.Field(1) == "0") {
         quiz.QuizAsked = 0;
         quiz.QuizCorrect = 0;
     }
-    quiz.ShowStatistics();
+    quiz.ShowStatistics(ctx);
 }
 
 constexpr CommandRow kRows[] = {
@@ -90,7 +94,7 @@ void TreeQuiz::Reset(ResetPoint point) {
     if (point == ResetPoint::StartUp) *this = TreeQuiz();
 }
 
-void TreeQuiz::BuildTreeQuiz(TForm1& form, const std::vector<TreeEntry>& trees) {
+void TreeQuiz::BuildTreeQuiz(PlayerContext& ctx, const std::vector<TreeEntry>& trees) {
     const int count = static_cast<int>(trees.size());
     // The reader refuses shorter lists; three different trees could never be drawn from one.
     if (count < kTreesPerQuiz) return;
@@ -115,7 +119,7 @@ void TreeQuiz::BuildTreeQuiz(TForm1& form, const std::vector<TreeEntry>& trees) 
     }
 
     std::array<bool, kTreesPerQuiz> taken{};
-    Tbuffik& loader = *form.Buffik;
+    Tbuffik& loader = ctx.Content();
     for (int s = 1; s <= kTreesPerQuiz; ++s) {
         int t = 0;
         do {
@@ -131,7 +135,7 @@ void TreeQuiz::BuildTreeQuiz(TForm1& form, const std::vector<TreeEntry>& trees) 
         taken[p - 1] = true;
         AnswerTree[p - 1] = t;
 
-        if (TImage* photo = PictureOfLine(FirstNamed(Numbered("strom", s)))) {
+        if (TImage* photo = PictureOfLine(ctx, FirstNamed(ctx, Numbered("strom", s)))) {
             photo->Enabled = false;
             loader.LoadPicture("dreviny/mk/" + trees[t - 1].Code + std::to_string(QuizVariant) +
                                ".jpg");
@@ -143,17 +147,17 @@ void TreeQuiz::BuildTreeQuiz(TForm1& form, const std::vector<TreeEntry>& trees) 
             photo->Canvas().Draw(0, 0, bitmap);
             photo->Left = kSlotLeft[s - 1] + (kSlotWidth - bitmap.Width()) / 2;
         }
-        if (TLabel* name = AnswerLabel(p)) {
+        if (TLabel* name = AnswerLabel(ctx, p)) {
             name->SetCaption(trees[t - 1].Name);
-            name->OnMouseDown = form.Mouse("presunMouseDown", &TForm1::presunMouseDown);
-            name->OnMouseMove = form.MouseMoveHandler("presunMouseMove", &TForm1::presunMouseMove);
+            name->OnMouseDown = MouseHandler(ctx, "presunMouseDown");
+            name->OnMouseMove = MouseMoveHandler(ctx, "presunMouseMove");
         }
     }
 }
 
-void TreeQuiz::EvaluateTreeQuiz() {
+void TreeQuiz::EvaluateTreeQuiz(PlayerContext& ctx) {
     for (int p = 1; p <= kTreesPerQuiz; ++p) {
-        TLabel* label = AnswerLabel(p);
+        TLabel* label = AnswerLabel(ctx, p);
         if (!label) continue;
         const Wide cx = Wide{label->Left} + label->Width / 2;
         const Wide cy = Wide{label->Top} + label->Height / 2;
@@ -165,13 +169,13 @@ void TreeQuiz::EvaluateTreeQuiz() {
         if (correct) ++QuizCorrect;
         Mark(*label, correct);
     }
-    ShowStatistics();
-    if (TLabel* button = TextOfLine(FirstNamed("vyhodnotit"))) button->OnClick.Clear();
+    ShowStatistics(ctx);
+    if (TLabel* button = TextOfLine(ctx, FirstNamed(ctx, "vyhodnotit"))) button->OnClick.Clear();
 }
 
-void TreeQuiz::ShowTreeQuizSolution() const {
+void TreeQuiz::ShowTreeQuizSolution(PlayerContext& ctx) const {
     for (int p = 1; p <= kTreesPerQuiz; ++p) {
-        TLabel* label = AnswerLabel(p);
+        TLabel* label = AnswerLabel(ctx, p);
         if (!label) continue;
         const auto slot = std::find(SlotTree.begin(), SlotTree.end(), AnswerTree[p - 1]);
         if (slot == SlotTree.end()) continue; // no quiz built yet
@@ -182,15 +186,15 @@ void TreeQuiz::ShowTreeQuizSolution() const {
     }
 }
 
-void TreeQuiz::ShowStatistics() const {
-    TLabel* label = TextOfLine(FirstNamed("statistika"));
+void TreeQuiz::ShowStatistics(PlayerContext& ctx) const {
+    TLabel* label = TextOfLine(ctx, FirstNamed(ctx, "statistika"));
     if (!label) return;
     label->SetCaption(std::string(9, '\xA0') + Utf8ToCp1250("Celkem otázek: ") +
                       std::to_string(QuizAsked) + "\r\n" + Utf8ToCp1250("Správných odpovědí: ") +
                       std::to_string(QuizCorrect));
 }
 
-void TreeQuiz::Describe(QJsonObject& out) const {
+void TreeQuiz::Describe(PlayerContext&, QJsonObject& out) const {
     QJsonArray shown;
     for (const auto& flags : TreeShown) {
         QJsonArray variants;

@@ -16,17 +16,17 @@ class TForm1;
 class TreeQuiz : public Exercise {
   public:
     void Reset(ResetPoint point) override;
-    void Describe(QJsonObject& out) const override;
+    void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
     static std::span<const ElementRow> ElementRows();
 
     // Fills the photographs strom1 to strom3 and the names odpoved1 to odpoved3 of the page
     // being built.
-    void BuildTreeQuiz(TForm1& form, const std::vector<TreeEntry>& trees);
-    void EvaluateTreeQuiz();
-    void ShowTreeQuizSolution() const;
+    void BuildTreeQuiz(PlayerContext& ctx, const std::vector<TreeEntry>& trees);
+    void EvaluateTreeQuiz(PlayerContext& ctx);
+    void ShowTreeQuizSolution(PlayerContext& ctx) const;
     // Writes the totals into the label statistika, when the page has one.
-    void ShowStatistics() const;
+    void ShowStatistics(PlayerContext& ctx) const;
 
     static constexpr int kVariants = 4;
 

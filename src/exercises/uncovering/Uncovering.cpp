@@ -29,25 +29,24 @@ constexpr int kOldAnswerTexts = 12;
 // reach a game built from <odkryvackastara.
 constexpr std::string_view kGamePattern = "<odkryvacka ";
 
-Uncovering& Room() {
-    return Form1->Room<Uncovering>();
-}
-
 void BuildNew(BuildLine& line) {
-    line.Form().Room<Uncovering>().Build(line, false);
+    line.ctx.Room<Uncovering>().Build(line, false);
 }
 void BuildOld(BuildLine& line) {
-    line.Form().Room<Uncovering>().Build(line, true);
+    line.ctx.Room<Uncovering>().Build(line, true);
 }
 
 void Startodkr(CommandRun& run) {
-    Room().StartUncovering(*Form1, run.Field(1));
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<Uncovering>().StartUncovering(ctx, run.Field(1));
 }
-void Ramecekupuzzle(CommandRun&) {
-    Room().RevealAllTiles(*Form1);
+void Ramecekupuzzle(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<Uncovering>().RevealAllTiles(ctx);
 }
 void OdkrNE(CommandRun& run) {
-    Room().JudgeGuess(*Form1, run.Line);
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<Uncovering>().JudgeGuess(ctx, run.Line);
 }
 
 constexpr std::array kCommandRows = {
@@ -61,8 +60,8 @@ constexpr std::array kElementRows = {
     ElementRow{"<odkryvackastara", BuildOld},
 };
 
-const PhotoList& Photos(const TForm1& form) {
-    return form.Room<Puzzle>().Photos;
+const PhotoList& Photos(const PlayerContext& ctx) {
+    return ctx.Room<Puzzle>().Photos;
 }
 
 struct Game {
@@ -72,14 +71,13 @@ struct Game {
 };
 
 // The <odkryvacka game of the current page; its pictures are null when the page has none.
-Game FindGame(const TForm1& form) {
-    const Taplikace& doc = *form.Aplikace;
+Game FindGame(const PlayerContext& ctx) {
+    const Taplikace& doc = ctx.Doc();
     Game game;
     game.Line = FindObject(doc, kGamePattern, "", doc.CurrentPage);
-    game.Photo = PictureOfLine(game.Line);
+    game.Photo = PictureOfLine(ctx, game.Line);
     // The cover's index is only current while the photograph of the same build is.
-    if (game.Photo)
-        game.Cover = form.Strana->Image(doc.LineStates[game.Line].Get(PlateSlot::Cover));
+    if (game.Photo) game.Cover = ctx.Page().Image(doc.LineStates[game.Line].Get(PlateSlot::Cover));
     return game;
 }
 
@@ -104,7 +102,7 @@ void Uncovering::Reset(ResetPoint point) {
     UncoveredCount = 0;
 }
 
-void Uncovering::Describe(QJsonObject& out) const {
+void Uncovering::Describe(PlayerContext&, QJsonObject& out) const {
     QJsonArray tiles;
     for (int k = 1; k <= TileCount(); ++k) {
         const UncoverTile& t = TileTable[k];
@@ -121,8 +119,8 @@ void Uncovering::Describe(QJsonObject& out) const {
 
 void Uncovering::Build(BuildLine& line, bool oldVariant) {
     line.State().Set(PlateSlot::Cover, -1);
-    TForm1& form = line.Form();
-    TImage& photo = BuildPhotoPlate(line, form.Room<Puzzle>().Photos,
+    PlayerContext& ctx = line.ctx;
+    TImage& photo = BuildPhotoPlate(line, ctx.Room<Puzzle>().Photos,
                                     oldVariant ? PlateKind::Whole : PlateKind::Cropped);
     photo.BringToFront();
 
@@ -137,25 +135,25 @@ void Uncovering::Build(BuildLine& line, bool oldVariant) {
     cover.Transparent = true;
     cover.TransparentColor = RGBColor(kSeeThroughGrey, kSeeThroughGrey, kSeeThroughGrey);
 
-    BindEvents(line.doc, photo, line.n);
+    BindEvents(line.ctx, photo, line.n);
     photo.Visible = true;
     cover.Visible = true;
     if (!oldVariant) return;
     for (int k = 1; k <= kOldAnswerTexts; ++k) {
         const std::int32_t answer = FindObject(
             line.doc, NameFragment("name1", "volba" + std::to_string(k)), "", line.doc.CurrentPage);
-        SetVisible(TextOfLine(answer), false);
+        SetVisible(TextOfLine(ctx, answer), false);
     }
 }
 
-void Uncovering::StartUncovering(TForm1& form, std::string_view gridText) {
+void Uncovering::StartUncovering(PlayerContext& ctx, std::string_view gridText) {
     const GridSize grid = ReadGridSize(gridText, "startodkr");
-    const Game game = FindGame(form);
+    const Game game = FindGame(ctx);
     if (!game.Cover) {
         throw SibrenaError("Příkaz \"startodkr\": strana nemá řádek <odkryvacka "
                            "(the page has no uncovering game to start)");
     }
-    HideStartPictures();
+    HideStartPictures(ctx);
 
     TImage& cover = *game.Cover;
     const int columns = grid.Columns;
@@ -177,43 +175,43 @@ void Uncovering::StartUncovering(TForm1& form, std::string_view gridText) {
                        t.Top + (h - canvas.TextHeight(number)) / 2, number);
     }
     cover.Cursor = TCursor::crHandPoint;
-    cover.Tag = form.Aplikace->LineStates[game.Line].Get(PlateSlot::Cover);
+    cover.Tag = ctx.Doc().LineStates[game.Line].Get(PlateSlot::Cover);
     cover.OnMouseDown = {"OdkryvackaDown",
-                         [&form](TObject* sender, TMouseButton, TShiftState, int x, int y) {
+                         [&ctx](TObject* sender, TMouseButton, TShiftState, int x, int y) {
                              auto* control = dynamic_cast<TControl*>(sender);
                              if (!control) return;
-                             if (TImage* c = form.Strana->Image(control->Tag))
-                                 form.Room<Uncovering>().PressCover(form, *c, x, y);
+                             if (TImage* c = ctx.Page().Image(control->Tag))
+                                 ctx.Room<Uncovering>().PressCover(ctx, *c, x, y);
                          }};
     cover.Visible = true;
 
-    ShowNamedPicture("cas2");
-    ShowNamedPicture("cas1");
+    ShowNamedPicture(ctx, "cas2");
+    ShowNamedPicture(ctx, "cas1");
     UncoveredCount = 0;
-    if (TLabel* counter = TextOfLine(FirstNamed("cas"))) {
+    if (TLabel* counter = TextOfLine(ctx, FirstNamed(ctx, "cas"))) {
         counter->SetCaption("0");
         counter->Visible = true;
         counter->BringToFront();
     }
 }
 
-void Uncovering::PressCover(TForm1& form, TImage& cover, int x, int y) {
+void Uncovering::PressCover(PlayerContext& ctx, TImage& cover, int x, int y) {
     if (const int k = uncovering::CoveredTileAt(TileTable, x, y); k > 0) {
         UncoverTile& t = TileTable[k];
         t.Uncovered = 1;
         Uncover(cover, t);
         ++UncoveredCount;
-        if (TLabel* counter = TextOfLine(FirstNamed("cas"))) {
+        if (TLabel* counter = TextOfLine(ctx, FirstNamed(ctx, "cas"))) {
             counter->SetCaption(std::to_string(UncoveredCount));
             counter->Visible = true;
         }
     }
-    if (UncoveredCount >= TileCount()) ShowReferencePicture(form, Photos(form).Current());
+    if (UncoveredCount >= TileCount()) ShowReferencePicture(ctx, Photos(ctx).Current());
 }
 
-void Uncovering::RevealAllTiles(TForm1& form) {
-    ShowReferencePicture(form, Photos(form).Current());
-    const Game game = FindGame(form);
+void Uncovering::RevealAllTiles(PlayerContext& ctx) {
+    ShowReferencePicture(ctx, Photos(ctx).Current());
+    const Game game = FindGame(ctx);
     if (!game.Cover) return;
     // The remainders of the divisions at the right and bottom stay dark.
     for (int k = 1; k <= TileCount(); ++k) {
@@ -222,9 +220,9 @@ void Uncovering::RevealAllTiles(TForm1& form) {
     }
 }
 
-void Uncovering::JudgeGuess(TForm1& form, std::int32_t line) {
-    Taplikace& doc = *form.Aplikace;
-    TLabel* answer = TextOfLine(line);
+void Uncovering::JudgeGuess(PlayerContext& ctx, std::int32_t line) {
+    Taplikace& doc = ctx.Doc();
+    TLabel* answer = TextOfLine(ctx, line);
     if (!answer) return;
     if (!uncovering::IsRightGuess(doc.GetAttr(line, "name1"))) {
         // Struck through in red; the other answers can still be tried.
@@ -234,9 +232,9 @@ void Uncovering::JudgeGuess(TForm1& form, std::int32_t line) {
         answer->Font.SetColor(kWrongAnswer);
         return;
     }
-    const Game game = FindGame(form);
+    const Game game = FindGame(ctx);
     if (game.Line >= 0)
-        SetAttrValue(doc.TagLines[game.Line], "onclick", "panelon-" + Photos(form).Current());
+        SetAttrValue(doc.TagLines[game.Line], "onclick", "panelon-" + Photos(ctx).Current());
     answer->Font.SetColor(kRightAnswer);
     const std::string hint = Utf8ToCp1250(kSolvedHint);
     if (game.Cover) {

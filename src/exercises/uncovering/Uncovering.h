@@ -18,18 +18,18 @@ class Uncovering : public Exercise {
     int UncoveredCount = 0;
 
     void Reset(ResetPoint point) override;
-    void Describe(QJsonObject& out) const override;
+    void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
     static std::span<const ElementRow> ElementRows();
 
     void Build(BuildLine& line, bool oldVariant);
     // "startodkr": the grid text is such as 5x4.
-    void StartUncovering(TForm1& form, std::string_view grid);
-    void PressCover(TForm1& form, TImage& cover, int x, int y);
+    void StartUncovering(PlayerContext& ctx, std::string_view grid);
+    void PressCover(PlayerContext& ctx, TImage& cover, int x, int y);
     // "ramecekupuzzle"
-    void RevealAllTiles(TForm1& form);
+    void RevealAllTiles(PlayerContext& ctx);
     // "odkrNE", for the answer text of the line that ran it.
-    void JudgeGuess(TForm1& form, std::int32_t line);
+    void JudgeGuess(PlayerContext& ctx, std::int32_t line);
 
     int TileCount() const { return static_cast<int>(TileTable.size()) - 1; }
 };

@@ -21,8 +21,8 @@ constexpr int kPhotoBoxHeight = 477;
 // The palette copy of a specimen stands 2 pixels left of it.
 constexpr int kCopyOffsetX = -2;
 
-TImage* PictureNamedOnPage(std::string_view name) {
-    return PictureOfLine(FirstNamed(name));
+TImage* PictureNamedOnPage(PlayerContext& ctx, std::string_view name) {
+    return PictureOfLine(ctx, FirstNamed(ctx, name));
 }
 
 // Loads a photograph into the holder, sized to it and centred in the photo box (a photograph
@@ -41,26 +41,29 @@ void ShowPhotograph(TImage& holder, Tbuffik& loader, const std::string& name) {
 }
 
 // Shows exactly one description picture: the one whose second name is "d" + id.
-void ShowOnlyDescription(const std::string& id) {
-    const LineSpan lines = CurrentPageLines();
+void ShowOnlyDescription(PlayerContext& ctx, const std::string& id) {
+    const LineSpan lines = CurrentPageLines(ctx);
     for (std::int32_t line = lines.First; line <= lines.Last; ++line) {
-        if (Doc().GetAttr(line, "name1").starts_with('d')) SetVisible(PictureOfLine(line), false);
+        if (ctx.Doc().GetAttr(line, "name1").starts_with('d'))
+            SetVisible(PictureOfLine(ctx, line), false);
     }
-    SetVisible(PictureOfLine(FirstWithSecondName("d" + id)), true);
+    SetVisible(PictureOfLine(ctx, FirstWithSecondName(ctx, "d" + id)), true);
 }
 
 void Zapnipresun(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
     if (run.Source != "ondown") return;
-    Form1->Room<CloseUpViews>().HandOverToCopy(*Form1, run.Line,
-                                               CloseUpViews::CopyPlace::AtSpecimen);
+    ctx.Room<CloseUpViews>().HandOverToCopy(ctx, run.Line, CloseUpViews::CopyPlace::AtSpecimen);
 }
 void Zapnipresunluz(CommandRun& run) {
+    PlayerContext& ctx = run.Ctx;
     if (run.Source != "ondown") return;
-    Form1->Room<CloseUpViews>().HandOverToCopy(*Form1, run.Line,
-                                               CloseUpViews::CopyPlace::CentredOnPointer);
+    ctx.Room<CloseUpViews>().HandOverToCopy(ctx, run.Line,
+                                            CloseUpViews::CopyPlace::CentredOnPointer);
 }
 void Maxd(CommandRun& run) {
-    Form1->Room<CloseUpViews>().ShowDetail(*Form1, run.Field(1));
+    PlayerContext& ctx = run.Ctx;
+    ctx.Room<CloseUpViews>().ShowDetail(ctx, run.Field(1));
 }
 
 constexpr CommandRow kRows[] = {
@@ -80,23 +83,23 @@ void CloseUpViews::Reset(ResetPoint point) {
     LastPhotograph.clear();
 }
 
-void CloseUpViews::Describe(QJsonObject& out) const {
+void CloseUpViews::Describe(PlayerContext&, QJsonObject& out) const {
     out["lastPhotograph"] = Cp1250ToQString(LastPhotograph);
     out["handOvers"] = HandOvers;
 }
 
-void CloseUpViews::ShowMagnifier(TForm1& form, std::int32_t line) {
-    const std::string name1 = Doc().GetAttr(line, "name1");
+void CloseUpViews::ShowMagnifier(PlayerContext& ctx, std::int32_t line) {
+    const std::string name1 = ctx.Doc().GetAttr(line, "name1");
     if (name1.empty()) return;
     const std::string id = name1.substr(1);
-    TImage* frame = PictureNamedOnPage("ramecek1");
-    const std::int32_t holderLine = FirstNamed("ramecek2");
-    TImage* holder = PictureOfLine(holderLine);
+    TImage* frame = PictureNamedOnPage(ctx, "ramecek1");
+    const std::int32_t holderLine = FirstNamed(ctx, "ramecek2");
+    TImage* holder = PictureOfLine(ctx, holderLine);
     if (holder) {
-        LastPhotograph = "buffer:velkeobr/" + Doc().GetAttr(holderLine, "name2") + id + ".jpg";
-        ShowPhotograph(*holder, *form.Buffik, LastPhotograph);
+        LastPhotograph = "buffer:velkeobr/" + ctx.Doc().GetAttr(holderLine, "name2") + id + ".jpg";
+        ShowPhotograph(*holder, ctx.Content(), LastPhotograph);
     }
-    if (TImage* backdrop = PictureNamedOnPage("mlici")) {
+    if (TImage* backdrop = PictureNamedOnPage(ctx, "mlici")) {
         backdrop->BringToFront();
         backdrop->Visible = true;
     }
@@ -104,49 +107,50 @@ void CloseUpViews::ShowMagnifier(TForm1& form, std::int32_t line) {
     if (holder) holder->BringToFront();
     if (frame) frame->Visible = true;
     if (holder) holder->Visible = true;
-    ShowOnlyDescription(id);
+    ShowOnlyDescription(ctx, id);
 }
 
-void CloseUpViews::HandOverToCopy(TForm1& form, std::int32_t line, CopyPlace place) {
-    TImage* specimen = PictureOfLine(line);
-    TImage* copy = PictureOfLine(FirstWithSecondName("z" + Doc().GetAttr(line, "name1")));
+void CloseUpViews::HandOverToCopy(PlayerContext& ctx, std::int32_t line, CopyPlace place) {
+    TImage* specimen = PictureOfLine(ctx, line);
+    TImage* copy =
+        PictureOfLine(ctx, FirstWithSecondName(ctx, "z" + ctx.Doc().GetAttr(line, "name1")));
     // Without a copy to take the press, the specimen stays as it is.
     if (!specimen || !copy || copy == specimen) return;
     specimen->Visible = false;
-    form.EventMouseX = Wrap32(Wide{form.EventMouseX} + specimen->Left);
-    form.EventMouseY = Wrap32(Wide{form.EventMouseY} + specimen->Top);
+    ctx.Form().EventMouseX = Wrap32(Wide{ctx.Form().EventMouseX} + specimen->Left);
+    ctx.Form().EventMouseY = Wrap32(Wide{ctx.Form().EventMouseY} + specimen->Top);
     if (place == CopyPlace::AtSpecimen) {
         copy->Left = Wrap32(Wide{specimen->Left} + kCopyOffsetX);
         copy->Top = specimen->Top;
     } else {
-        copy->Left = Wrap32(Wide{form.EventMouseX} - copy->Width / 2);
-        copy->Top = Wrap32(Wide{form.EventMouseY} - copy->Height / 2);
+        copy->Left = Wrap32(Wide{ctx.Form().EventMouseX} - copy->Width / 2);
+        copy->Top = Wrap32(Wide{ctx.Form().EventMouseY} - copy->Height / 2);
     }
     copy->Visible = true;
     ++HandOvers;
-    form.HandOverPress();
+    ctx.Form().HandOverPress();
 }
 
-void CloseUpViews::ShowDetail(TForm1& form, const std::string& item) {
+void CloseUpViews::ShowDetail(PlayerContext& ctx, const std::string& item) {
     const std::string_view sectionPage = SectionPage(std::string_view(item).substr(0, 2));
     if (sectionPage.empty() || item.size() < 3) return;
-    Taplikace& doc = Doc();
-    Tbuffik& loader = *form.Buffik;
+    Taplikace& doc = ctx.Doc();
+    Tbuffik& loader = ctx.Content();
 
     const std::string id = item.substr(2);
     const std::int32_t described = FindObject(doc, NameFragment("name1", id), sectionPage, 0);
     if (described < 0) return;
-    TImage* reference = PictureNamedOnPage("ramecek3");
+    TImage* reference = PictureNamedOnPage(ctx, "ramecek3");
     if (reference) PutReferencePicture(*reference, loader, doc, described);
 
-    TImage* frame = PictureNamedOnPage("ramecek1");
-    TImage* photo = PictureNamedOnPage("ramecek2");
+    TImage* frame = PictureNamedOnPage(ctx, "ramecek1");
+    TImage* photo = PictureNamedOnPage(ctx, "ramecek2");
     if (photo) {
         // The photograph of prd12 is velkeobr/pr12.jpg: the item without its third character.
         LastPhotograph = "buffer:velkeobr/" + item.substr(0, 2) + item.substr(3) + ".jpg";
         ShowPhotograph(*photo, loader, LastPhotograph);
     }
-    if (TImage* backdrop = PictureNamedOnPage("mlici")) {
+    if (TImage* backdrop = PictureNamedOnPage(ctx, "mlici")) {
         backdrop->BringToFront();
         backdrop->Visible = true;
     }
@@ -156,10 +160,10 @@ void CloseUpViews::ShowDetail(TForm1& form, const std::string& item) {
         if (p) p->Visible = true;
 }
 
-TMouseEvent CloseUpViews::MagnifierPress(TForm1& form) {
+TMouseEvent CloseUpViews::MagnifierPress(PlayerContext& ctx) {
     return {"OnMouseDownZastupceMaxi",
-            [&form](TObject* sender, TMouseButton, TShiftState, int, int) {
+            [&ctx](TObject* sender, TMouseButton, TShiftState, int, int) {
                 if (auto* control = dynamic_cast<TControl*>(sender))
-                    form.Room<CloseUpViews>().ShowMagnifier(form, control->Tag);
+                    ctx.Room<CloseUpViews>().ShowMagnifier(ctx, control->Tag);
             }};
 }

@@ -72,12 +72,12 @@ void PutReferencePicture(TImage& target, Tbuffik& loader, const Taplikace& doc, 
     }
 }
 
-void ShowReferencePicture(TForm1& form, const std::string& item) {
+void ShowReferencePicture(PlayerContext& ctx, const std::string& item) {
     if (item.size() < kCodeLength + kExtensionLength) return;
     const std::string_view pageName = SectionPage(std::string_view(item).substr(0, kCodeLength));
     if (pageName.empty()) return;
-    Taplikace& doc = *form.Aplikace;
-    TImage* frame = PictureOfLine(FirstNamed("ramecek3"));
+    Taplikace& doc = ctx.Doc();
+    TImage* frame = PictureOfLine(ctx, FirstNamed(ctx, "ramecek3"));
     if (!frame) return;
     const std::string id = item.substr(kCodeLength, item.size() - kCodeLength - kExtensionLength);
     // Only the description line's attributes are read: its page need not be shown.
@@ -86,7 +86,7 @@ void ShowReferencePicture(TForm1& form, const std::string& item) {
     if (src.empty()) return;
 
     try {
-        PutReferencePicture(*frame, *form.Buffik, doc, line);
+        PutReferencePicture(*frame, ctx.Content(), doc, line);
     } catch (const PictureTooLarge& e) {
         // The description is refused, naming its own line; the game that asked goes on.
         frame->Picture.Clear();

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class TForm1;
+struct PlayerContext;
 class TImage;
 class Tbuffik;
 class Taplikace;
@@ -26,4 +26,4 @@ void PutReferencePicture(TImage& target, Tbuffik& loader, const Taplikace& doc, 
 // characters has an empty id (dt.jpg is described by name1 "d"). An item with an unknown section
 // code or shorter than six characters, a page without the description line and a current page
 // without "ramecek3" show nothing.
-void ShowReferencePicture(TForm1& form, const std::string& item);
+void ShowReferencePicture(PlayerContext& ctx, const std::string& item);

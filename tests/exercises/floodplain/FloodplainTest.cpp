@@ -141,7 +141,7 @@ struct SlotFixture : ExerciseFixture {
     void Drop(int n, int x, int y) {
         const std::string name = "i" + std::to_string(n);
         CentreAt(*Image(name), x, y);
-        RunGuarded([&] { form->Room<Floodplain>().DropFloodplainSlot(Line(name)); });
+        RunGuarded([&] { form->Room<Floodplain>().DropFloodplainSlot(form->Context, Line(name)); });
     }
 };
 

@@ -67,7 +67,7 @@ struct GridFixture : ExerciseFixture {
     void Drop(int card, int x, int y) {
         const std::string name = "zd" + std::to_string(card);
         CentreAt(*Image(name), x, y);
-        RunGuarded([&] { Grid().DropMiddleCourse(Line(name)); });
+        RunGuarded([&] { Grid().DropMiddleCourse(form->Context, Line(name)); });
     }
     std::string Log() {
         QFile f(QString::fromStdString(title.Path("maxbodu.txt")));

@@ -82,7 +82,7 @@ TEST(TreeQuiz, VariantsTurnAndShownTreesWaitUntilTooFewRemain) {
     std::set<int> firstQuiz(quiz.SlotTree.begin(), quiz.SlotTree.end());
     EXPECT_EQ(shownInFirstVariant(), 3);
     for (int build = 2; build <= 9; ++build) {
-        f.form->Room<TreeQuiz>().BuildTreeQuiz(*f.form, trees);
+        f.form->Room<TreeQuiz>().BuildTreeQuiz(f.form->Context, trees);
         EXPECT_EQ(quiz.QuizVariant, (build - 1) % 4 + 1);
         EXPECT_EQ(f.Photo(1).Width, PhotoWidth(quiz.SlotTree[0], quiz.QuizVariant));
         if (build == 5) {

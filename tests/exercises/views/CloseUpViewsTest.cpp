@@ -74,7 +74,7 @@ TEST(Magnifier, CentresThePhotographInTheBoxAndShowsTheDescription) {
         ViewsFixture f;
         f.Photo("velkeobr/les/1.jpg", c.w, c.h);
         TImage& s = f.Pic("s");
-        CloseUpViews::MagnifierPress (*f.form)(&s, TMouseButton::mbLeft, {}, 0, 0);
+        CloseUpViews::MagnifierPress(f.form->Context)(&s, TMouseButton::mbLeft, {}, 0, 0);
         TImage& holder = f.Pic("ramecek2");
         EXPECT_EQ(holder.Left, c.left);
         EXPECT_EQ(holder.Top, c.top);
@@ -94,8 +94,8 @@ TEST(Magnifier, ASecondSpecimenReplacesPhotographAndDescriptionWhole) {
     ViewsFixture f;
     f.Photo("velkeobr/les/1.jpg", 100, 100);
     f.Photo("velkeobr/les/2.jpg", 300, 200);
-    CloseUpViews::MagnifierPress (*f.form)(&f.Pic("s"), TMouseButton::mbLeft, {}, 0, 0);
-    CloseUpViews::MagnifierPress (*f.form)(&f.Pic("s2"), TMouseButton::mbLeft, {}, 0, 0);
+    CloseUpViews::MagnifierPress(f.form->Context)(&f.Pic("s"), TMouseButton::mbLeft, {}, 0, 0);
+    CloseUpViews::MagnifierPress(f.form->Context)(&f.Pic("s2"), TMouseButton::mbLeft, {}, 0, 0);
     TImage& holder = f.Pic("ramecek2");
     EXPECT_EQ(holder.Picture.Width(), 300);
     EXPECT_GT(holder.Picture.Image().pixelColor(250, 150).green(), 200); // not clipped to 100
