@@ -108,18 +108,21 @@ constexpr CommandRow kRows[] = {
     {36, "zf", Zf},
 };
 
+// Set while the window system moves the window for the press that started it (one window).
+bool systemMoveStarted = false;
+
 // The strip at the top of the page moves the window while the left button is held.
 void formPresun(PlayerContext& ctx, TObject*, TShiftState shift, int x, int y) {
     TForm1& form = ctx.Form();
     if (!shift.Left) {
-        form.SystemMoveStarted = false;
+        systemMoveStarted = false;
         return;
     }
     WindowHost* host = CurrentWindowHost();
     if (host && !host->CanMoveWindow()) {
         // The window system moves the window itself, once per press.
-        if (!form.SystemMoveStarted) host->StartSystemMove();
-        form.SystemMoveStarted = true;
+        if (!systemMoveStarted) host->StartSystemMove();
+        systemMoveStarted = true;
         return;
     }
     form.Left += x - form.DownX;

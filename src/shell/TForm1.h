@@ -64,8 +64,6 @@ class TForm1 : public TForm {
     bool StayOnTop = false;
     bool Minimized = false;
     bool Closed = false;
-    // Set while the window system moves the window for the press that started it.
-    bool SystemMoveStarted = false;
 
     // The exercises, one room each (exercises/ExerciseTable.cpp).
     std::unique_ptr<ExerciseSet> Exercises;
