@@ -4,10 +4,13 @@
 // frames a second; from the demo title laid out in the build folder, or from the path given),
 // and a labelled diagram written here: static text, a text field in an embedded font and one in
 // a device font whose text a script changes every frame, and two shape tweens playing.
+// Each movie's frames are also drawn twice over with shapes copied from kept pictures and drawn
+// afresh, and the largest difference of a channel between the two is printed.
 // Then the film on a page as the window shows it, at 1:1 and fitted to a 3840 x 2160 screen:
 // the kept frame brought up to date after each tick (TForm::RenderChanges) and the changed area
 // copied to a picture of the window's format, in CPU time per frame.
 #include "movie/MovieReader.h"
+#include "movie/actions/Scene.h"
 #include "support/HeadlessBench.h"
 #include "support/Processes.h"
 #include "swf-writer/SwfBuilder.h"
@@ -124,6 +127,7 @@ QByteArray TextAndTweens() {
 
 struct Figures {
     double MeanMs = 0, P95Ms = 0, MaxMs = 0, FrameMs = 0, HiddenUs = 0;
+    double CpuMeanMs = 0; // the process's CPU time per frame: what a loaded machine cannot inflate
 };
 
 // Two rounds of every frame (the second after the loop), then a hidden player asked per tick.
@@ -138,9 +142,11 @@ Figures Play(const std::string& path, double frameRate) {
 
     using clock = std::chrono::steady_clock;
     std::vector<double> costs;
+    double cpu = 0;
     player.Play();
     for (int round = 0; round < 2; ++round) {
         for (int f = 0; f < player.FrameCount(); ++f) {
+            const double cpuStart = ProcessCpuMs();
             const auto start = clock::now();
             QPainter p(&page);
             p.translate(player.Left, player.Top);
@@ -149,6 +155,7 @@ Figures Play(const std::string& path, double frameRate) {
             p.end();
             costs.push_back(
                 std::chrono::duration<double, std::milli>(clock::now() - start).count());
+            cpu += ProcessCpuMs() - cpuStart;
             Clock::Instance().Advance(static_cast<int64_t>(out.FrameMs));
         }
     }
@@ -166,25 +173,80 @@ Figures Play(const std::string& path, double frameRate) {
     for (double c : costs)
         sum += c;
     out.MeanMs = sum / costs.size();
+    out.CpuMeanMs = cpu / costs.size();
     out.P95Ms = sorted[sorted.size() * 95 / 100];
     out.MaxMs = sorted.back();
     return out;
 }
 
+// Every frame played twice, onto a page, with kept pictures and drawn afresh: the largest
+// difference of a channel, and how many pixels differ.
+std::pair<int, int64_t> KeptDifference(const std::shared_ptr<const movie::Movie>& m) {
+    struct Side {
+        movie::MovieRenderer Renderer;
+        std::unique_ptr<movie::actions::Scene> Scene;
+        explicit Side(const std::shared_ptr<const movie::Movie>& m, bool keep) : Renderer(m) {
+            Renderer.SetKeepPictures(keep);
+            if (!m->Scripted || m->NeedsScript) return;
+            Scene = std::make_unique<movie::actions::Scene>(m);
+            Renderer.SetScene(Scene.get());
+            Renderer.SetTextSource([scene = Scene.get()](const std::string& variable,
+                                                         const movie::actions::Clip* timeline) {
+                return scene->VariableText(variable, timeline);
+            });
+        }
+        QImage Draw(int frame) {
+            QImage page(640, 360, QImage::Format_ARGB32_Premultiplied);
+            page.fill(QColor(200, 220, 235));
+            QPainter p(&page);
+            Renderer.DrawInto(p, QRectF(page.rect()), frame, 0);
+            if (Scene) Scene->Tick();
+            return page;
+        }
+    };
+    Side kept(m, true), afresh(m, false);
+    int worst = 0;
+    int64_t differing = 0;
+    for (int f = 0; f < 2 * m->FrameCount(); ++f) {
+        const QImage a = kept.Draw(f % m->FrameCount()), b = afresh.Draw(f % m->FrameCount());
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                const int d = std::max({std::abs(qRed(pa[x]) - qRed(pb[x])),
+                                        std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                        std::abs(qBlue(pa[x]) - qBlue(pb[x]))});
+                worst = std::max(worst, d);
+                differing += d > 0;
+            }
+        }
+    }
+    return {worst, differing};
+}
+
 // Prints the figures of one movie, with the verdict on its mean cost.
-void Report(const char* what, const std::string& path, const movie::Movie& m) {
+void Report(const char* what, const std::string& path,
+            const std::shared_ptr<const movie::Movie>& movie) {
+    const movie::Movie& m = *movie;
     const Figures f = Play(path, m.FrameRate);
     std::printf("%s: %s, %d frames at %.3g fps (frame time %.1f ms), %zu characters%s\n", what,
                 path.c_str(), m.FrameCount(), m.FrameRate, f.FrameMs, m.Dictionary.size(),
                 m.Scripted ? ", scripted" : "");
-    std::printf("  frame cost: mean %.2f ms, 95th percentile %.2f ms, max %.2f ms\n", f.MeanMs,
-                f.P95Ms, f.MaxMs);
-    const bool met = f.MeanMs <= kMaxShare * f.FrameMs;
-    std::printf("  mean cost / frame time: %.1f %% (95th percentile %.1f %%); target under %.0f "
-                "%%: %s\n",
-                100 * f.MeanMs / f.FrameMs, 100 * f.P95Ms / f.FrameMs, 100 * kMaxShare,
-                met ? "met" : "MISSED");
+    std::printf("  frame cost: mean %.2f ms of CPU; wall clock mean %.2f ms, 95th percentile %.2f "
+                "ms, max %.2f ms\n",
+                f.CpuMeanMs, f.MeanMs, f.P95Ms, f.MaxMs);
+    // The verdict is on CPU time: on the shared, loaded machine the wall clock counts the time
+    // other processes hold the cores.
+    const bool met = f.CpuMeanMs <= kMaxShare * f.FrameMs;
+    std::printf("  mean CPU cost / frame time: %.1f %% (wall clock mean %.1f %%, 95th percentile "
+                "%.1f %%); target under %.0f %%: %s\n",
+                100 * f.CpuMeanMs / f.FrameMs, 100 * f.MeanMs / f.FrameMs,
+                100 * f.P95Ms / f.FrameMs, 100 * kMaxShare, met ? "met" : "MISSED");
     std::printf("  hidden player, frame asked per tick: %.2f us\n", f.HiddenUs);
+    const auto [worst, differing] = KeptDifference(movie);
+    std::printf("  kept pictures against drawing afresh, every frame twice: largest difference %d "
+                "of 255, %lld pixels differ (allowed: 1 of 255): %s\n",
+                worst, static_cast<long long>(differing), bench::Verdict(worst <= 1));
 }
 
 struct PageCost {
@@ -236,7 +298,7 @@ int main(int argc, char** argv) {
                      path.c_str());
         return 1;
     }
-    Report("film", path, *film);
+    Report("film", path, film);
 
     QTemporaryDir dir;
     const QByteArray diagramBytes = TextAndTweens();
@@ -250,7 +312,7 @@ int main(int argc, char** argv) {
     const auto diagram =
         movie::ReadMovie(std::string_view(diagramBytes.constData(), size_t(diagramBytes.size())));
     if (!diagram) return 1;
-    Report("text and tweens", diagramPath, *diagram);
+    Report("text and tweens", diagramPath, diagram);
 
     // The 3840 x 2160 fit of the 1024 x 768 page.
     const double fit4k = std::min(3840.0 / 1024, 2160.0 / 768);

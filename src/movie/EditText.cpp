@@ -133,13 +133,6 @@ void AddPlain(const QString& text, const Format& f, Styled& out) {
     }
 }
 
-// Movies before version 6 write text in the authoring machine's code page; the titles' movies
-// were made on Czech systems, whose code page is 1250, as the titles' own texts are.
-QString Decode(std::string_view bytes, int version) {
-    if (version >= 6) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return Cp1250ToQString(bytes);
-}
-
 // &lt; &gt; &amp; &quot; &apos; &nbsp; and numeric references; others stay as written.
 QString Unescape(const QString& s) {
     QString out;
@@ -364,7 +357,7 @@ QPainterPath& FillsByColour::For(QColor colour) {
     return Layer.FillPaths[it->second];
 }
 
-EditText ReadEditText(SwfStream& in) {
+EditText ReadEditText(SwfStream& in, int version) {
     EditText f;
     f.Bounds = in.Rect();
     const uint8_t a = in.U8(), b = in.U8();
@@ -387,9 +380,15 @@ EditText ReadEditText(SwfStream& in) {
         f.Indent = in.U16();
         f.Leading = in.S16();
     }
-    f.Variable = in.String();
-    if (a & 0x80) f.Text = in.String();
+    f.Variable = MovieText(in.String(), version);
+    if (a & 0x80) f.Text = MovieText(in.String(), version);
     return f;
+}
+
+// The titles' movies were made on Czech systems, whose code page is 1250, as the titles' own
+// texts are.
+std::string MovieText(std::string_view bytes, int version) {
+    return version >= 6 ? std::string(bytes) : Cp1250ToUtf8(bytes);
 }
 
 char16_t FromCodePage1250(uint8_t byte) {
@@ -470,7 +469,8 @@ FieldDrawing LayOutEditText(const EditText& field, std::string_view text, const 
     base.Indent = field.Indent;
     base.Leading = field.Leading;
     Styled styled;
-    const QString decoded = Decode(text.substr(0, limits.MaxFieldText), movie.Version);
+    const std::string_view kept = text.substr(0, limits.MaxFieldText);
+    const QString decoded = QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size()));
     if (field.Html)
         AddHtml(decoded, base, styled);
     else

@@ -11,12 +11,15 @@
 
 namespace movie {
 
-// DefineEditText after the character id.
-EditText ReadEditText(SwfStream& in);
+// DefineEditText after the character id; its variable and text as UTF-8 (see MovieText).
+EditText ReadEditText(SwfStream& in, int version);
 
 // A byte of code page 1250 as its character: the text of movies before version 6, and the 8-bit
 // character codes of fonts.
 char16_t FromCodePage1250(uint8_t byte);
+// A string of a movie (text, names, labels, script strings) as UTF-8: movies of version 6 and
+// later write UTF-8, older ones the authoring machine's code page, here 1250.
+std::string MovieText(std::string_view bytes, int version);
 
 // What follows a DefineFont2/3's glyph outlines: the code table, then the layout when the font
 // has one (ascent, descent, leading, advances; bounds and kerning are not needed).
@@ -42,7 +45,8 @@ struct FieldDrawing {
     Shape Text;  // glyphs one fill per colour, underlines in a layer of their own
 };
 
-// Lays out a field's text (already the current one: its variable's value or its initial text).
+// Lays out a field's text (already the current one, UTF-8: its variable's value or its initial
+// text).
 // Fonts are looked up in the movie's dictionary. Device fonts need a running QGuiApplication;
 // without one such text is not drawn.
 FieldDrawing LayOutEditText(const EditText& field, std::string_view text, const Movie& movie,

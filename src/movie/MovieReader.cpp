@@ -67,7 +67,7 @@ std::string Lower(std::string s) {
     return s;
 }
 
-PlaceTag ReadPlace(int code, std::string_view body) {
+PlaceTag ReadPlace(int code, std::string_view body, int version) {
     SwfStream in(body);
     PlaceTag p;
     if (code == kPlaceObject) {
@@ -86,7 +86,7 @@ PlaceTag ReadPlace(int code, std::string_view body) {
     if (flags & 0x04) p.Matrix = in.Matrix();
     if (flags & 0x08) p.CxForm = in.CxForm(true);
     if (flags & 0x10) p.Ratio = in.U16();
-    if (flags & 0x20) p.Name = in.String();
+    if (flags & 0x20) p.Name = MovieText(in.String(), version);
     if (flags & 0x40) p.ClipDepth = in.U16();
     // Filters, blend modes and clip actions that follow are not drawn.
     return p;
@@ -146,7 +146,7 @@ class Reader {
         case kPlaceObject:
         case kPlaceObject2:
         case kPlaceObject3:
-            frame.Display.push_back(ReadPlace(code, body));
+            frame.Display.push_back(ReadPlace(code, body, m_.Version));
             return true;
         case kRemoveObject:
         case kRemoveObject2: {
@@ -157,7 +157,7 @@ class Reader {
         }
         case kFrameLabel: {
             SwfStream in(body);
-            const std::string label = in.String();
+            const std::string label = MovieText(in.String(), m_.Version);
             if (in.Ok()) timeline.Labels.emplace(Lower(label), timeline.FrameCount());
             return true;
         }
@@ -221,7 +221,7 @@ class Reader {
     // playhead runs itself.
     ActionList ReadActions(SwfStream& in) {
         ActionList list;
-        list.Script = actions::ReadProgram(in.Remainder(), m_.SkippedActions);
+        list.Script = actions::ReadProgram(in.Remainder(), m_.SkippedActions, m_.Version);
         m_.Scripted = m_.Scripted || list.Script->NeedsMachine;
         const actions::Program& p = *list.Script;
         for (const actions::Op& op : p.Ops) {
@@ -253,7 +253,7 @@ class Reader {
 
     // DefineFont, DefineFont2 and DefineFont3, after the font id: the glyph outlines, and for
     // text fields the name, style, codes and layout.
-    static Font ReadFont(std::string_view body, int code) {
+    Font ReadFont(std::string_view body, int code) {
         SwfStream in(body);
         in.U16(); // the id, read by the caller
         Font font;
@@ -268,7 +268,7 @@ class Reader {
             font.Italic = flags & 0x02;
             in.U8(); // language
             const std::string_view name = in.Bytes(in.U8());
-            font.Name = std::string(name.substr(0, name.find('\0')));
+            font.Name = MovieText(name.substr(0, name.find('\0')), m_.Version);
             glyphs = in.U16();
         }
         // Offsets count from the start of the offset table; DefineFont's first one says how
@@ -459,6 +459,7 @@ class Reader {
             if (!f) return false;
             Font changed = *f;
             ReadFontInfo(in, code == kDefineFontInfo ? 1 : 2, changed);
+            changed.Name = MovieText(changed.Name, m_.Version);
             it->second = std::make_shared<const Character>(std::move(changed));
             return true;
         }
@@ -467,7 +468,7 @@ class Reader {
             return true; // hinting and the font's full name: not needed to draw
         case kDefineEditText: {
             const uint16_t id = in.U16();
-            EditText field = ReadEditText(in);
+            EditText field = ReadEditText(in, m_.Version);
             if (!in.Ok()) return false;
             Define(id, Character(std::move(field)));
             return true;

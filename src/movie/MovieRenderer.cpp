@@ -6,6 +6,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +19,10 @@ constexpr size_t kMaxSpriteLists = 256;
 constexpr size_t kMaxTweenShapes = 256;
 constexpr size_t kMaxFieldDrawings = 256;
 constexpr double kGradientHalf = 16384; // the gradient square, in its own units
+// Shapes with fewer outline points than this are drawn afresh: copying costs them as much.
+constexpr int kKeptMinPoints = 64;
+constexpr int64_t kKeptMaxPixels = 2 << 20;    // one kept picture
+constexpr size_t kKeptMaxAllPixels = 8u << 20; // all of them together
 
 QGradientStops Transformed(const QGradientStops& stops, const ColorTransform& cx) {
     QGradientStops out;
@@ -48,6 +53,28 @@ QBrush GradientBrush(const FillStyle& f, const ColorTransform& cx) {
     }
     brush.setTransform(f.Matrix);
     return brush;
+}
+
+// How many outline points a shape has, and the box its fills and lines can touch (twips; lines
+// widened by their width, and hairlines by a device pixel, given in twips).
+std::pair<int, QRectF> Extent(const Shape& shape, double pixelTwips) {
+    int points = 0;
+    QRectF box;
+    for (const ShapeLayer& layer : shape.Layers) {
+        for (const QPainterPath& path : layer.FillPaths) {
+            points += path.elementCount();
+            if (!path.isEmpty()) box |= path.controlPointRect();
+        }
+        for (size_t i = 0; i < layer.LinePaths.size(); ++i) {
+            const QPainterPath& path = layer.LinePaths[i];
+            points += path.elementCount();
+            if (path.isEmpty()) continue;
+            const double width = i < layer.Lines.size() ? layer.Lines[i].Width : 0;
+            const double grow = std::max(width, pixelTwips);
+            box |= path.controlPointRect().adjusted(-grow, -grow, grow, grow);
+        }
+    }
+    return {points, box};
 }
 
 // Every fill of a shape as one outline, as a mask uses it.
@@ -148,7 +175,7 @@ void MovieRenderer::Draw(QPainter& p, int frame, int64_t restTicks) {
         restTicks = 0;
     }
     drawBudget_ = limits_.MaxDrawsPerFrame;
-    drawBudget_ = limits_.MaxDrawsPerFrame;
+    ++draws_;
     const actions::Clip* root = scene_ ? &scene_->Root() : nullptr;
     if (root) {
         frame = root->State.Frame;
@@ -162,6 +189,29 @@ void MovieRenderer::Draw(QPainter& p, int frame, int64_t restTicks) {
     DrawList(p, list, ColorTransform{}, std::clamp(frame, 0, std::max(0, movie_->FrameCount() - 1)),
              restTicks, 0, root);
     p.restore();
+    // Pictures of shapes not drawn this time are let go.
+    std::erase_if(kept_, [this](const auto& entry) {
+        if (entry.second.LastDraw == draws_) return false;
+        keptPixels_ -= static_cast<size_t>(entry.second.Picture.width()) *
+                       static_cast<size_t>(entry.second.Picture.height());
+        return true;
+    });
+}
+
+void MovieRenderer::SetKeepPictures(bool keep) {
+    keepPictures_ = keep;
+    ForgetKept();
+}
+
+size_t MovieRenderer::KeptPictures() const {
+    return static_cast<size_t>(std::count_if(kept_.begin(), kept_.end(), [](const auto& entry) {
+        return !entry.second.Picture.isNull();
+    }));
+}
+
+void MovieRenderer::ForgetKept() {
+    kept_.clear();
+    keptPixels_ = 0;
 }
 
 QTransform MovieRenderer::StageToBox(const QRectF& box) const {
@@ -243,7 +293,8 @@ void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTr
         const uint8_t look =
             state != buttonStates_.end() ? state->second : uint8_t{ButtonRecord::Up};
         if (scripted && !scripted->Visible) continue;
-        DrawInstance(p, shown, cx, listFrame, rest, nesting, look, scripted);
+        const std::string* text = clip ? scene_->FieldText(*clip, depth) : nullptr;
+        DrawInstance(p, shown, cx, listFrame, rest, nesting, look, scripted, text);
     }
     for (size_t i = 0; i < clips.size(); ++i)
         p.restore();
@@ -264,7 +315,7 @@ const actions::Clip* MovieRenderer::ScriptedAt(const actions::Clip* clip, uint16
 
 void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx,
                                  int listFrame, int64_t rest, int nesting, uint8_t buttonState,
-                                 const actions::Clip* clip) {
+                                 const actions::Clip* clip, const std::string* fieldText) {
     if (--drawBudget_ < 0) return;
     const Character* c = movie_->Find(inst.Character);
     if (!c) return;
@@ -277,7 +328,7 @@ void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorT
         p.scale(20, 20); // a placed bitmap is one twip-scaled pixel per pixel
         p.drawImage(0, 0, Transformed(inst.Character, effective));
     } else if (const auto* field = std::get_if<EditText>(c)) {
-        DrawField(p, inst.Character, *field, effective);
+        DrawField(p, FieldOf(inst.Character, *field, fieldText), effective);
     } else if (const auto* sprite = std::get_if<Sprite>(c)) {
         if (clip) {
             DrawList(p, clip->List, effective, clip->State.Frame, 0, nesting + 1, clip);
@@ -301,6 +352,68 @@ void MovieRenderer::DrawInstance(QPainter& p, const Instance& inst, const ColorT
 }
 
 void MovieRenderer::DrawShape(QPainter& p, const Shape& shape, const ColorTransform& cx) {
+    if (!DrawKept(p, shape, cx)) PaintShape(p, shape, cx);
+}
+
+bool MovieRenderer::DrawKept(QPainter& p, const Shape& shape, const ColorTransform& cx) {
+    // Pictures are copied pixel for pixel: the painter must draw straight onto its device.
+    if (!keepPictures_ || p.viewTransformEnabled() || p.opacity() != 1 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || !p.device() ||
+        p.device()->devicePixelRatio() != 1)
+        return false;
+    const QTransform t = p.worldTransform();
+    KeptKey key{&shape, {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()}, {}};
+    for (int i = 0; i < 4; ++i) {
+        key.CxForm[static_cast<size_t>(i)] = cx.Mul[i];
+        key.CxForm[static_cast<size_t>(i) + 4] = cx.Add[i];
+    }
+    for (const double v : key.Matrix)
+        if (!std::isfinite(v)) return false;
+    for (const float v : key.CxForm)
+        if (!std::isfinite(v)) return false;
+    auto it = kept_.find(key);
+    if (it == kept_.end()) {
+        // Seen for the first time: kept only if the next draw shows it the same way.
+        kept_.emplace(key, Kept{{}, {}, draws_});
+        return false;
+    }
+    Kept& kept = it->second;
+    kept.LastDraw = draws_;
+    if (kept.Afresh) return false;
+    if (kept.Picture.isNull()) {
+        const double scale = std::sqrt(std::abs(t.determinant()));
+        const auto [points, box] = Extent(shape, scale > 0 ? 1 / scale : 0);
+        const QRectF device = t.mapRect(box).adjusted(-2, -2, 2, 2);
+        if (scale <= 0 || points < kKeptMinPoints || box.isEmpty() ||
+            device.width() * device.height() > double(kKeptMaxPixels) ||
+            std::abs(device.left()) > 1e6 || std::abs(device.top()) > 1e6) {
+            kept.Afresh = true;
+            return false;
+        }
+        const QRect area = device.toAlignedRect();
+        const size_t pixels =
+            static_cast<size_t>(area.width()) * static_cast<size_t>(area.height());
+        if (keptPixels_ + pixels > kKeptMaxAllPixels) return false;
+        // Drawn at the same device transform, moved by whole pixels: the same coverage.
+        QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter q(&picture);
+        q.setRenderHints(p.renderHints());
+        q.setWorldTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
+        PaintShape(q, shape, cx);
+        q.end();
+        kept.Picture = std::move(picture);
+        kept.At = area.topLeft();
+        keptPixels_ += pixels;
+    }
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.drawImage(kept.At, kept.Picture);
+    p.restore();
+    return true;
+}
+
+void MovieRenderer::PaintShape(QPainter& p, const Shape& shape, const ColorTransform& cx) {
     const double pixelsPerTwip = std::sqrt(std::abs(p.worldTransform().determinant()));
     for (const ShapeLayer& layer : shape.Layers) {
         for (size_t i = 0; i < layer.Fills.size() && i < layer.FillPaths.size(); ++i) {
@@ -354,23 +467,29 @@ const Shape* MovieRenderer::ShapeOf(const Character& c, const Instance& inst) {
     if (!morph) return nullptr;
     const auto key = std::make_pair(inst.Character, inst.Ratio);
     if (auto it = tweens_.find(key); it != tweens_.end()) return &it->second;
-    if (tweens_.size() >= kMaxTweenShapes) tweens_.clear();
+    if (tweens_.size() >= kMaxTweenShapes) {
+        ForgetKept();
+        tweens_.clear();
+    }
     return &tweens_.emplace(key, MorphAt(*morph, inst.Ratio / 65535.0)).first->second;
 }
 
-const FieldDrawing& MovieRenderer::FieldOf(uint16_t id, const EditText& field) {
+const FieldDrawing& MovieRenderer::FieldOf(uint16_t id, const EditText& field,
+                                           const std::string* given) {
     std::optional<std::string> value;
     if (textSource_ && !field.Variable.empty()) value = textSource_(field.Variable, listClip_);
+    if (!value && given) value = *given;
     auto key = std::make_pair(id, value ? std::move(*value) : field.Text);
     if (auto it = fields_.find(key); it != fields_.end()) return it->second;
-    if (fields_.size() >= kMaxFieldDrawings) fields_.clear();
+    if (fields_.size() >= kMaxFieldDrawings) {
+        ForgetKept();
+        fields_.clear();
+    }
     FieldDrawing drawing = LayOutEditText(field, key.second, *movie_, limits_);
     return fields_.emplace(std::move(key), std::move(drawing)).first->second;
 }
 
-void MovieRenderer::DrawField(QPainter& p, uint16_t id, const EditText& field,
-                              const ColorTransform& cx) {
-    const FieldDrawing& drawing = FieldOf(id, field);
+void MovieRenderer::DrawField(QPainter& p, const FieldDrawing& drawing, const ColorTransform& cx) {
     DrawShape(p, drawing.Frame, cx);
     p.save();
     p.setClipRect(drawing.Box, Qt::IntersectClip);

@@ -6,6 +6,7 @@
 #include "movie/Movie.h"
 
 #include <QPainter>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +32,13 @@ class MovieRenderer {
     bool HasMovingSprites() const { return movingSprites_; }
     // The stage's mapping into a box, as DrawInto draws it (twips to box units).
     QTransform StageToBox(const QRectF& box) const;
+
+    // Shapes drawn the same way (same shape, device transform and colour transform) in two
+    // draws running, text mostly, are kept as pictures of their pixels and copied from then on
+    // while they stay the same. Copied, a shape's pixels may differ by one level of 255 from
+    // drawing it afresh (rounding). Off draws every shape afresh.
+    void SetKeepPictures(bool keep);
+    size_t KeptPictures() const;
 
     // A movie with scripts is drawn as its scene has it (the frame and rest ticks given to Draw
     // are then not used); nullptr draws the timelines by their frames again.
@@ -73,10 +81,18 @@ class MovieRenderer {
     // clip: the scene's clip whose list it is (its sprites are clips too), or none.
     void DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx, int listFrame,
                   int64_t rest, int nesting, const actions::Clip* clip = nullptr);
+    // fieldText: the text a script gave a text field, if any.
     void DrawInstance(QPainter& p, const Instance& inst, const ColorTransform& cx, int listFrame,
                       int64_t rest, int nesting, uint8_t buttonState = ButtonRecord::Up,
-                      const actions::Clip* clip = nullptr);
+                      const actions::Clip* clip = nullptr, const std::string* fieldText = nullptr);
+    // Draws a shape, from its kept picture when it has one.
     void DrawShape(QPainter& p, const Shape& shape, const ColorTransform& cx);
+    void PaintShape(QPainter& p, const Shape& shape, const ColorTransform& cx);
+    // Draws a shape from its kept picture, made when the shape is drawn the same way as in the
+    // draw before; false when it is to be drawn afresh.
+    bool DrawKept(QPainter& p, const Shape& shape, const ColorTransform& cx);
+    // Forgets the kept pictures (the shapes they show may be gone).
+    void ForgetKept();
     // The shape of a character drawn as a shape (a shape, or a tween at the instance's ratio).
     const Shape* ShapeOf(const Character& c, const Instance& inst);
     // clip: the scene's clip of a sprite mask, whose list and scripted placements it follows.
@@ -87,9 +103,11 @@ class MovieRenderer {
     const actions::Clip* ScriptedAt(const actions::Clip* clip, uint16_t depth,
                                     const Instance& placed, Instance& shown) const;
     QImage Transformed(uint16_t bitmapId, const ColorTransform& cx);
-    // A text field laid out with its current text; laid out again only when the text changes.
-    const FieldDrawing& FieldOf(uint16_t id, const EditText& field);
-    void DrawField(QPainter& p, uint16_t id, const EditText& field, const ColorTransform& cx);
+    // A text field laid out with its current text (the one a script gave it, else its
+    // variable's, else its own); laid out again only when the text changes.
+    const FieldDrawing& FieldOf(uint16_t id, const EditText& field,
+                                const std::string* given = nullptr);
+    void DrawField(QPainter& p, const FieldDrawing& drawing, const ColorTransform& cx);
 
     std::shared_ptr<const Movie> movie_;
     Limits limits_;
@@ -106,6 +124,23 @@ class MovieRenderer {
     std::map<std::pair<uint16_t, std::string>, FieldDrawing> fields_; // by character and text
     const actions::Scene* scene_ = nullptr;
     const actions::Clip* listClip_ = nullptr; // the scene's clip whose list is being drawn
+
+    struct KeptKey {
+        const Shape* Drawn = nullptr;
+        std::array<double, 6> Matrix{}; // the device transform
+        std::array<float, 8> CxForm{};
+        auto operator<=>(const KeptKey&) const = default;
+    };
+    struct Kept {
+        QImage Picture; // made the second time the shape is drawn so
+        QPoint At;      // its top left device pixel
+        int64_t LastDraw = 0;
+        bool Afresh = false; // too simple or too large to keep
+    };
+    bool keepPictures_ = true;
+    std::map<KeptKey, Kept> kept_;
+    size_t keptPixels_ = 0;
+    int64_t draws_ = 0;
 };
 
 } // namespace movie

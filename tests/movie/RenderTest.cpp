@@ -1,5 +1,5 @@
 // Frames of small movies drawn into pictures: shapes and their fills, bitmaps, placements,
-// colour transforms, masks and sprites.
+// colour transforms, masks and sprites, and shapes drawn from their kept pictures.
 #include "MovieFixture.h"
 
 using movie::Action;
@@ -331,4 +331,55 @@ TEST(MovieRender, StaticTextDrawsTheEmbeddedGlyphs) {
     }
     EXPECT_GT(inside, 50); // the strokes are about 5 px wide
     EXPECT_GE(red, inside * 95 / 100);
+}
+
+// Text and a text field drawn the same way in draws running are copied from kept pictures: the
+// frames stay those drawn afresh (within a level of 255), also when the text moves by a part of
+// a pixel, takes another colour transform or comes back.
+TEST(MovieRender, KeptPicturesDrawTheSamePixels) {
+    SwfBuilder b(200, 100, 12);
+    const QFont font("DejaVu Sans");
+    const uint16_t glyphs = b.DefineFont(font, "Koloběh vdyprí");
+    const uint16_t text = b.DefineText(glyphs, "Koloběh vody", 24, QColor(20, 60, 120, 200), {});
+    movie::TextFieldSetup f;
+    f.box = QRectF(10, 50, 180, 45);
+    f.font = glyphs;
+    f.useOutlines = f.wordWrap = f.multiline = f.border = true;
+    f.heightPx = 14;
+    f.colour = kRed;
+    f.text = "Koloběh vody v přírodě, voda";
+    b.Place(1, b.DefineEditText(f));
+    b.Place(2, text, QTransform::fromTranslate(200, 600));
+    b.ShowFrame();
+    b.ShowFrame();
+    ColorTransform faded;
+    faded.Mul[3] = 0.5;
+    b.Move(2, QTransform::fromTranslate(207, 600), faded);
+    b.ShowFrame();
+    const QByteArray file = b.Finish();
+    const auto m = movie::ReadMovie(std::string_view(file.constData(), size_t(file.size())));
+    ASSERT_TRUE(m);
+
+    auto draw = [](movie::MovieRenderer& r, int frame) {
+        QImage out(173, 91, QImage::Format_ARGB32_Premultiplied);
+        out.fill(QColor(240, 235, 200));
+        QPainter p(&out);
+        r.DrawInto(p, QRectF(0.3, 0.6, 172.4, 90), frame, 0);
+        return out;
+    };
+    movie::MovieRenderer kept(m), afresh(m);
+    afresh.SetKeepPictures(false);
+    for (const int frame : {0, 1, 1, 2, 2, 0, 0}) {
+        const QImage a = draw(kept, frame), e = draw(afresh, frame);
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = e.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)),
+                                  std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            }
+        EXPECT_LE(worst, 1) << "frame " << frame;
+    }
+    EXPECT_GE(kept.KeptPictures(), 2u); // the text and the field's glyphs
+    EXPECT_EQ(afresh.KeptPictures(), 0u);
 }

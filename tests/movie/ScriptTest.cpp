@@ -51,12 +51,15 @@ uint16_t SquareSprite(SwfBuilder& b, QColor colour) {
     return b.DefineSprite(sprite);
 }
 
-QImage Draw(const std::shared_ptr<const movie::Movie>& m, const Scene& scene) {
+QImage Draw(const std::shared_ptr<const movie::Movie>& m, Scene& scene) {
     QImage out(100, 100, QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     QPainter p(&out);
     movie::MovieRenderer renderer(m);
     renderer.SetScene(&scene);
+    renderer.SetTextSource([&scene](const std::string& variable, const act::Clip* timeline) {
+        return scene.VariableText(variable, timeline);
+    });
     renderer.DrawInto(p, QRectF(0, 0, 100, 100), 0, 0);
     return out;
 }
@@ -126,6 +129,11 @@ TEST(MovieScript, ValuesAndConversions) {
         {reg, "5"},
         {undefinedPlusOne, "NaN"},
         {undefinedPlusOne, "1", 6}, // before version 7 undefined counts as 0
+        // Older movies' strings are code page 1250, their character codes its bytes.
+        {unary("\xE8\xF8", act::kToString), "čř", 5},
+        {unary("\xE8\xF8", act::kStringLength), "2", 5},
+        {unary("\xE8", act::kCharToAscii), "232", 5},
+        {unary(232, act::kAsciiToChar), "č", 5},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Result(c.Code, c.Version).value_or("(none)"), c.Expected)
@@ -174,6 +182,86 @@ TEST(MovieScript, VariablesByPath) {
     EXPECT_TRUE(scene.SetVariableText("_root.ball.answer", "Eva"));
     EXPECT_EQ(scene.VariableText("/ball:answer").value_or(""), "Eva");
     EXPECT_FALSE(scene.SetVariableText("/missing:answer", "Eva"));
+}
+
+// A text field's text set through its instance name shows from the next frame and reads back,
+// by member and by path; a field with a variable keeps the variable and the text in step.
+TEST(MovieScript, ScriptsSetTextFieldsThroughTheirNames) {
+    ActionWriter member, dotted, slashed;
+    member.Push("label").Op(act::kGetVariable).Push("text").Push("Ahoj").Op(act::kSetMember);
+    dotted.Push("_root.label.text").Push("Ahoj").Op(act::kSetVariable);
+    slashed.Push("/label:text").Push("Ahoj").Op(act::kSetVariable);
+    struct Case {
+        const char* How;
+        const ActionWriter& Set;
+        std::string Variable;
+    };
+    for (const Case& c :
+         {Case{"member", member, ""}, Case{"dotted path", dotted, ""},
+          Case{"slash path", slashed, ""}, Case{"with a variable", member, "shown"}}) {
+        // The field shows "Xy" on the first frame; the second frame's script gives it "Ahoj".
+        auto movie = [&](const std::string& text, bool scripted) {
+            SwfBuilder b(100, 100, 12);
+            movie::TextFieldSetup f;
+            f.box = QRectF(0, 0, 100, 40);
+            f.font = b.DefineFont(QFont("DejaVu Sans"), "AhojXy");
+            f.useOutlines = true;
+            f.heightPx = 20;
+            f.colour = Qt::red;
+            f.text = text;
+            f.variable = c.Variable;
+            b.Place(1, b.DefineEditText(f), {}, std::nullopt, 0, "label");
+            ActionWriter read;
+            read.Push("before").Push("label").Op(act::kGetVariable).Push("text");
+            b.Actions(read.Op(act::kGetMember).Op(act::kSetVariable));
+            b.ShowFrame();
+            if (scripted) {
+                ActionWriter after;
+                after.Then(c.Set).Push("after").Push("label.text").Op(act::kGetVariable);
+                b.Actions(after.Op(act::kSetVariable).Op(act::kStop));
+            }
+            b.ShowFrame();
+            return Read(b.Finish());
+        };
+        const auto expectedMovie = movie("Ahoj", false);
+        Scene still(expectedMovie);
+        const QImage expected = Draw(expectedMovie, still);
+        const auto m = movie("Xy", true);
+        Scene scene(m);
+        EXPECT_NE(Draw(m, scene), expected) << c.How;
+        scene.Tick();
+        EXPECT_EQ(Draw(m, scene), expected) << c.How;
+        EXPECT_EQ(scene.VariableText("before").value_or("(none)"), "Xy") << c.How;
+        EXPECT_EQ(scene.VariableText("after").value_or("(none)"), "Ahoj") << c.How;
+        EXPECT_EQ(scene.VariableText("label").value_or("(none)"), "_level0.label") << c.How;
+        if (!c.Variable.empty()) {
+            EXPECT_EQ(scene.VariableText(c.Variable).value_or(""), "Ahoj");
+        }
+    }
+}
+
+// A string in an older movie's script is code page 1250: a field showing it draws the same text
+// as a later movie's UTF-8 one.
+TEST(MovieScript, OlderMoviesScriptStringsAreCodePage1250) {
+    auto frame = [](int version, const std::string& text) {
+        SwfBuilder b(100, 100, 12);
+        movie::TextFieldSetup f;
+        f.box = QRectF(0, 0, 100, 40);
+        f.font = b.DefineFont(QFont("DejaVu Sans"), QString::fromUtf8("čř"));
+        f.useOutlines = true;
+        f.heightPx = 20;
+        f.colour = Qt::red;
+        f.variable = "shown";
+        b.Place(1, b.DefineEditText(f));
+        b.Actions(ActionWriter().Push("shown").Push(text).Op(act::kSetVariable));
+        b.ShowFrame();
+        const auto m = Read(b.Finish('F', version));
+        Scene scene(m);
+        return Draw(m, scene);
+    };
+    const QImage expected = frame(8, "čř");
+    EXPECT_NE(expected, frame(8, ""));
+    EXPECT_EQ(frame(5, "\xE8\xF8"), expected);
 }
 
 // A sprite a script changed stays where the script put it; the timeline's later moves of its

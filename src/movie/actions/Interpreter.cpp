@@ -152,8 +152,9 @@ Value Machine::Lookup(Activation& a, const std::string& path) {
     const size_t dot = path.rfind('.');
     const size_t split = colon != std::string::npos ? colon : dot;
     if (split != std::string::npos && split > 0) {
-        Clip* c = Resolve(a, path.substr(0, split));
-        return c ? GetMember(ClipRef{c->Id}, path.substr(split + 1)) : Value{Undefined{}};
+        const Value owner = Owner(a, path.substr(0, split));
+        return std::holds_alternative<Undefined>(owner) ? owner
+                                                        : GetMember(owner, path.substr(split + 1));
     }
     if (path.find('/') != std::string::npos) {
         Clip* c = Resolve(a, path);
@@ -174,9 +175,9 @@ bool Machine::Assign(Activation& a, const std::string& path, const Value& v) {
     const size_t dot = path.rfind('.');
     const size_t split = colon != std::string::npos ? colon : dot;
     if (split != std::string::npos && split > 0) {
-        Clip* c = Resolve(a, path.substr(0, split));
-        if (!c) return false;
-        SetMember(ClipRef{c->Id}, path.substr(split + 1), v);
+        const Value owner = Owner(a, path.substr(0, split));
+        if (std::holds_alternative<Undefined>(owner)) return false;
+        SetMember(owner, path.substr(split + 1), v);
         return true;
     }
     if (a.Locals)
@@ -195,8 +196,10 @@ Value Machine::GetMember(const Value& object, const std::string& name) {
         if (auto it = c->Variables.find(key); it != c->Variables.end()) return it->second;
         for (const auto& [depth, child] : c->Children)
             if (Key(child->Name) == key) return ClipRef{child->Id};
-        return Undefined{};
+        return FieldNamed(*c, key);
     }
+    if (const auto* f = std::get_if<FieldRef>(&object))
+        return Key(name) == Key("text") ? FieldTextOf(*f) : Value{Undefined{}};
     if (const auto* o = std::get_if<ObjectRef>(&object); o && o->Id <= objects_.size()) {
         const auto& members = objects_[o->Id - 1].Members;
         const auto it = members.find(Key(name));
@@ -217,6 +220,8 @@ void Machine::SetMember(const Value& object, const std::string& name, const Valu
         members = &c->Variables;
     } else if (const auto* o = std::get_if<ObjectRef>(&object); o && o->Id <= objects_.size()) {
         members = &objects_[o->Id - 1].Members;
+    } else if (const auto* f = std::get_if<FieldRef>(&object); f && Key(name) == Key("text")) {
+        SetFieldText(*f, v);
     }
     if (!members) return;
     const std::string key = Key(name);
@@ -228,6 +233,48 @@ void Machine::SetMember(const Value& object, const std::string& name, const Valu
     } else {
         Stop("a script went past its bounds (variables); that frame's actions were stopped");
     }
+}
+
+Value Machine::Owner(Activation& a, const std::string& path) {
+    if (Clip* c = Resolve(a, path)) return ClipRef{c->Id};
+    // The last name of the path may be a text field on the timeline the rest names.
+    const size_t split = path.find_last_of("/.");
+    Clip* parent = split == std::string::npos ? a.Target : Resolve(a, path.substr(0, split));
+    if (split == 0) parent = scene_.root_.get();
+    const std::string name = split == std::string::npos ? path : path.substr(split + 1);
+    return parent ? FieldNamed(*parent, Key(name)) : Value{Undefined{}};
+}
+
+Value Machine::FieldNamed(const Clip& clip, const std::string& key) const {
+    for (const auto& [depth, inst] : clip.List)
+        if (!inst.Name.empty() && Key(inst.Name) == key && scene_.FieldAt(clip, depth))
+            return FieldRef{clip.Id, depth};
+    return Undefined{};
+}
+
+Value Machine::FieldTextOf(const FieldRef& f) {
+    Clip* c = scene_.Find(f.Clip);
+    const EditText* field = c ? scene_.FieldAt(*c, f.Depth) : nullptr;
+    if (!field) return Undefined{};
+    if (!field->Variable.empty()) {
+        Value v = GetVariable(*c, field->Variable);
+        if (!std::holds_alternative<Undefined>(v)) return Value{Text(v)};
+    }
+    if (const std::string* text = scene_.FieldText(*c, f.Depth)) return *text;
+    return field->Text;
+}
+
+void Machine::SetFieldText(const FieldRef& f, const Value& v) {
+    Clip* c = scene_.Find(f.Clip);
+    const EditText* field = c ? scene_.FieldAt(*c, f.Depth) : nullptr;
+    if (!field) return;
+    // A field with a variable shows the variable: the text goes there, and both stay in step.
+    if (!field->Variable.empty()) {
+        SetVariable(*c, field->Variable, Text(v));
+        return;
+    }
+    const MovieRenderer::Instance& inst = c->List.at(f.Depth);
+    c->FieldTexts[f.Depth] = {inst.Character, inst.PlacedFrame, Text(v)};
 }
 
 Value Machine::NewObject() {
@@ -603,6 +650,7 @@ Value Machine::Execute(Activation& a, uint32_t begin, uint32_t end) {
             if (std::holds_alternative<bool>(v)) type = "boolean";
             if (std::holds_alternative<Null>(v)) type = "null";
             if (std::holds_alternative<ClipRef>(v)) type = "movieclip";
+            if (std::holds_alternative<FieldRef>(v)) type = "object";
             if (const auto* o = std::get_if<ObjectRef>(&v))
                 type = o->Id <= objects_.size() && objects_[o->Id - 1].Code ? "function" : "object";
             Push(std::string(type));

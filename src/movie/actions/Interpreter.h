@@ -65,6 +65,14 @@ class Machine {
 
     Clip* ClipOf(const Value& v) const;
     Clip* Resolve(Activation& a, const std::string& path);
+    // What a path names as the owner of a member: a clip, or a text field by its instance name
+    // on the timeline of the path's clip; undefined for neither.
+    Value Owner(Activation& a, const std::string& path);
+    // The text field of an instance name (as compared) on a clip's timeline, or undefined.
+    Value FieldNamed(const Clip& clip, const std::string& key) const;
+    // A text field's text: its variable's value, else what a script gave it, else its own.
+    Value FieldTextOf(const FieldRef& field);
+    void SetFieldText(const FieldRef& field, const Value& v);
     Value Lookup(Activation& a, const std::string& path);
     bool Assign(Activation& a, const std::string& path, const Value& v);
     Value GetMember(const Value& object, const std::string& name);

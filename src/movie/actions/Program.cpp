@@ -1,5 +1,6 @@
 #include "movie/actions/Program.h"
 
+#include "movie/EditText.h"
 #include "movie/SwfStream.h"
 
 #include <algorithm>
@@ -133,8 +134,8 @@ bool IsSimple(int code) {
 
 class Reader {
   public:
-    Reader(std::string_view code, Unsupported& unsupported)
-        : in_(code), unsupported_(unsupported) {}
+    Reader(std::string_view code, Unsupported& unsupported, int version)
+        : in_(code), unsupported_(unsupported), version_(version) {}
 
     std::shared_ptr<const Program> Read() {
         while (in_.Ok() && !in_.AtEnd()) {
@@ -263,7 +264,7 @@ class Reader {
         case kDefineFunction2: {
             FunctionDef f;
             f.Version2 = code == kDefineFunction2;
-            f.Name = args.String();
+            f.Name = Name(args.String());
             const uint16_t count = args.U16();
             if (f.Version2) {
                 f.Registers = args.U8();
@@ -272,7 +273,7 @@ class Reader {
             }
             for (uint16_t i = 0; i < count && args.Ok(); ++i) {
                 f.ParamRegisters.push_back(f.Version2 ? args.U8() : 0);
-                f.Params.push_back(args.String());
+                f.Params.push_back(Name(args.String()));
             }
             const uint16_t size = args.U16();
             if (!args.Ok()) {
@@ -292,10 +293,13 @@ class Reader {
         p_.Ops.push_back(op);
     }
 
-    uint32_t Text(std::string s) {
-        p_.Strings.push_back(std::move(s));
+    uint32_t Text(std::string_view s) {
+        p_.Strings.push_back(Name(s));
         return static_cast<uint32_t>(p_.Strings.size() - 1);
     }
+
+    // A string of the program as UTF-8.
+    std::string Name(std::string_view s) const { return MovieText(s, version_); }
 
     // The operation that starts at a byte offset; the end of the program for its end; nothing
     // for an offset inside a record or outside the program.
@@ -330,6 +334,7 @@ class Reader {
 
     SwfStream in_;
     Unsupported& unsupported_;
+    int version_;
     Program p_;
     std::vector<size_t> offsets_; // the byte offset of each operation
     size_t end_ = 0;
@@ -339,8 +344,9 @@ class Reader {
 
 } // namespace
 
-std::shared_ptr<const Program> ReadProgram(std::string_view code, Unsupported& unsupported) {
-    return Reader(code, unsupported).Read();
+std::shared_ptr<const Program> ReadProgram(std::string_view code, Unsupported& unsupported,
+                                           int version) {
+    return Reader(code, unsupported, version).Read();
 }
 
 std::string ActionName(int code) {

@@ -160,7 +160,10 @@ struct Program {
 using Unsupported = std::map<int, int>;
 
 // Reads action records up to the end action or the end of the data.
-std::shared_ptr<const Program> ReadProgram(std::string_view code, Unsupported& unsupported);
+// version: the movie's, whose strings are UTF-8 from 6 and code page 1250 before; the program's
+// strings are UTF-8.
+std::shared_ptr<const Program> ReadProgram(std::string_view code, Unsupported& unsupported,
+                                           int version);
 
 // The name of an action code ("GetURL2"), or "action 0xNN".
 std::string ActionName(int code);

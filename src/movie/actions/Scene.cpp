@@ -22,6 +22,11 @@ Scene::Scene(std::shared_ptr<const Movie> movie, const Limits& limits,
             path = "." + c->Name + path;
         return "_level0" + path;
     };
+    conv_.FieldPath = [this](const FieldRef& f) {
+        const Clip* c = Find(f.Clip);
+        if (!c || !FieldAt(*c, f.Depth)) return std::string();
+        return conv_.ClipPath(f.Clip) + "." + c->List.at(f.Depth).Name;
+    };
     const double rate = movie_->FrameRate > 0 ? movie_->FrameRate : 12;
     Clock = [this, rate] {
         return static_cast<int64_t>(static_cast<double>(ticks_) * 1000 / rate);
@@ -92,6 +97,11 @@ void Scene::SetFrame(Clip& clip, int frame) {
 }
 
 void Scene::SyncChildren(Clip& clip) {
+    std::erase_if(clip.FieldTexts, [&clip](const auto& entry) {
+        const auto inst = clip.List.find(entry.first);
+        return inst == clip.List.end() || inst->second.Character != entry.second.Character ||
+               inst->second.PlacedFrame != entry.second.PlacedFrame;
+    });
     for (auto it = clip.Children.begin(); it != clip.Children.end();) {
         const auto inst = clip.List.find(it->first);
         Clip& child = *it->second;
@@ -220,6 +230,17 @@ std::optional<std::string> Scene::VariableText(const std::string& path, const Cl
 
 bool Scene::SetVariableText(const std::string& path, const std::string& text) {
     return machine_->SetVariable(*root_, path, text);
+}
+
+const EditText* Scene::FieldAt(const Clip& clip, uint16_t depth) const {
+    const auto it = clip.List.find(depth);
+    const Character* c = it != clip.List.end() ? movie_->Find(it->second.Character) : nullptr;
+    return c ? std::get_if<EditText>(c) : nullptr;
+}
+
+const std::string* Scene::FieldText(const Clip& clip, uint16_t depth) const {
+    const auto it = clip.FieldTexts.find(depth);
+    return it != clip.FieldTexts.end() ? &it->second.Text : nullptr;
 }
 
 QTransform Scene::MatrixOf(const Clip& clip, const QTransform& placed) const {

@@ -50,6 +50,14 @@ struct Clip {
     int ListFrame = -1;
     std::map<uint16_t, std::unique_ptr<Clip>> Children;
     std::map<std::string, Value> Variables;
+    // The text scripts gave text fields without a variable, by their depth; it belongs to the
+    // placement it was given to (character and placed frame), and goes with it.
+    struct FieldText {
+        uint16_t Character = 0;
+        int PlacedFrame = 0;
+        std::string Text;
+    };
+    std::map<uint16_t, FieldText> FieldTexts;
     // What scripts set. Once a script set a property that shows (position, scale, rotation,
     // alpha, visibility), the timeline's moves no longer change its position, scale and
     // rotation.
@@ -88,6 +96,12 @@ class Scene {
     std::optional<std::string> VariableText(const std::string& path, const Clip* from = nullptr);
     // Sets a variable to a text; false when its clip does not exist.
     bool SetVariableText(const std::string& path, const std::string& text);
+
+    // The text field placed at a depth of a clip's list, or nullptr.
+    const EditText* FieldAt(const Clip& clip, uint16_t depth) const;
+    // The text a script gave the field at a depth of a clip's list, or nullptr (the field then
+    // shows its variable or its initial text).
+    const std::string* FieldText(const Clip& clip, uint16_t depth) const;
 
     // The matrix and colour transform a clip is drawn with, given its placement's.
     QTransform MatrixOf(const Clip& clip, const QTransform& placed) const;

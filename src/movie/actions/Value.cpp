@@ -1,5 +1,7 @@
 #include "movie/actions/Value.h"
 
+#include "ui/Cp1250.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -77,6 +79,7 @@ bool Conversions::Boolean(const Value& v) const {
         return n != 0 && !std::isnan(n);
     }
     if (const auto* c = std::get_if<ClipRef>(&v)) return ClipPath && !ClipPath(c->Id).empty();
+    if (const auto* f = std::get_if<FieldRef>(&v)) return FieldPath && !FieldPath(*f).empty();
     return std::holds_alternative<ObjectRef>(v);
 }
 
@@ -86,6 +89,7 @@ std::string Conversions::String(const Value& v) const {
     if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
     if (std::holds_alternative<Null>(v)) return "null";
     if (const auto* c = std::get_if<ClipRef>(&v)) return ClipPath ? ClipPath(c->Id) : "";
+    if (const auto* f = std::get_if<FieldRef>(&v)) return FieldPath ? FieldPath(*f) : "";
     if (std::holds_alternative<ObjectRef>(v)) return "[object Object]";
     return Version >= 7 ? "undefined" : "";
 }
@@ -114,14 +118,16 @@ bool Conversions::Equals(const Value& a, const Value& b) const {
         if (const auto* d = std::get_if<double>(&a)) return *d == std::get<double>(b);
         return a == b;
     }
-    const bool objectA = std::holds_alternative<ClipRef>(a) || std::holds_alternative<ObjectRef>(a);
-    const bool objectB = std::holds_alternative<ClipRef>(b) || std::holds_alternative<ObjectRef>(b);
+    const auto object = [](const Value& v) {
+        return std::holds_alternative<ClipRef>(v) || std::holds_alternative<ObjectRef>(v) ||
+               std::holds_alternative<FieldRef>(v);
+    };
+    const bool objectA = object(a), objectB = object(b);
     if (objectA || objectB) return String(a) == String(b);
     return Number(a) == Number(b);
 }
 
 size_t Conversions::Length(const std::string& s) const {
-    if (Version < 6) return s.size();
     size_t n = 0;
     for (const char c : s)
         n += !IsContinuation(static_cast<unsigned char>(c));
@@ -132,7 +138,7 @@ std::string Conversions::Substring(const std::string& s, int64_t from, int64_t c
     // Byte offsets of the characters, plus the end.
     std::vector<size_t> starts;
     for (size_t i = 0; i < s.size(); ++i)
-        if (Version < 6 || !IsContinuation(static_cast<unsigned char>(s[i]))) starts.push_back(i);
+        if (!IsContinuation(static_cast<unsigned char>(s[i]))) starts.push_back(i);
     const int64_t length = static_cast<int64_t>(starts.size());
     starts.push_back(s.size());
     from = std::clamp<int64_t>(from, 0, length);
@@ -143,7 +149,12 @@ std::string Conversions::Substring(const std::string& s, int64_t from, int64_t c
 }
 
 std::string Conversions::FromCode(uint32_t code) const {
-    if (Version < 6 || code < 0x80) return std::string(1, static_cast<char>(code & 0xFF));
+    // Older movies' codes are bytes of their code page.
+    if (Version < 6) {
+        const char byte = static_cast<char>(code & 0xFF);
+        return Cp1250ToUtf8(std::string_view(&byte, 1));
+    }
+    if (code < 0x80) return std::string(1, static_cast<char>(code));
     std::string out;
     if (code > 0x10FFFF) code = 0xFFFD;
     if (code < 0x800) {
@@ -163,11 +174,14 @@ std::string Conversions::FromCode(uint32_t code) const {
 uint32_t Conversions::FirstCode(const std::string& s) const {
     if (s.empty()) return 0;
     const auto c0 = static_cast<unsigned char>(s[0]);
-    if (Version < 6 || c0 < 0x80) return c0;
+    if (c0 < 0x80) return c0;
     const int extra = c0 >= 0xF0 ? 3 : c0 >= 0xE0 ? 2 : c0 >= 0xC0 ? 1 : 0;
     uint32_t code = c0 & (0x3F >> extra);
     for (int i = 1; i <= extra && i < static_cast<int>(s.size()); ++i)
         code = (code << 6) | (static_cast<unsigned char>(s[static_cast<size_t>(i)]) & 0x3F);
+    // Older movies' codes are bytes of their code page.
+    if (Version < 6)
+        if (const auto byte = Cp1250Byte(code)) return static_cast<unsigned char>(*byte);
     return code;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The values of movie scripts: undefined, null, booleans, numbers (doubles), strings, movie
-// clips (by the scene's id, so a removed clip reads as undefined) and simple objects (by the
-// scene's id; objects live as long as the scene, a bounded number of them).
+// clips (by the scene's id, so a removed clip reads as undefined), text fields (by their clip
+// and depth) and simple objects (by the scene's id; objects live as long as the scene, a bounded
+// number of them).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,7 +25,15 @@ struct ObjectRef {
     bool operator==(const ObjectRef&) const = default;
 };
 
-using Value = std::variant<Undefined, Null, bool, double, std::string, ClipRef, ObjectRef>;
+// A text field placed on a clip's timeline, by its depth there.
+struct FieldRef {
+    uint32_t Clip = 0;
+    uint16_t Depth = 0;
+    bool operator==(const FieldRef&) const = default;
+};
+
+using Value =
+    std::variant<Undefined, Null, bool, double, std::string, ClipRef, ObjectRef, FieldRef>;
 
 // The conversions of the movie's script version (a movie of version 7 or later reads undefined
 // as NaN and "undefined"; earlier ones as 0 and "").
@@ -32,6 +41,8 @@ struct Conversions {
     int Version = 8;
     // The target path of a clip ("_level0.ball"), or "" for one that is gone.
     std::function<std::string(uint32_t)> ClipPath;
+    // The target path of a text field ("_level0.name"), or "" for one that is gone.
+    std::function<std::string(const FieldRef&)> FieldPath;
 
     double Number(const Value& v) const;
     bool Boolean(const Value& v) const;
@@ -44,7 +55,9 @@ struct Conversions {
     Value Less(const Value& a, const Value& b) const;
     // The loose == of the later versions.
     bool Equals(const Value& a, const Value& b) const;
-    // The length of a string in characters (UTF-8 from version 6, bytes before).
+    // Strings are UTF-8 (an older movie's were read from its code page, 1250); the character
+    // codes of an older movie are that code page's bytes.
+    // The length of a string in characters.
     size_t Length(const std::string& s) const;
     // count characters from a character index (both from 0); count < 0 to the end.
     std::string Substring(const std::string& s, int64_t from, int64_t count) const;
