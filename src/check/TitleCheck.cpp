@@ -11,11 +11,6 @@
 #include "document/TextLines.h"
 #include "document/ValueSyntax.h"
 #include "exercises/ExerciseTable.h"
-#include "exercises/pairs/ConnectionFile.h"
-#include "exercises/puzzle/PhotoList.h"
-#include "exercises/quiz/QuestionFile.h"
-#include "exercises/treequiz/TreeList.h"
-#include "exercises/views/ReferencePicture.h"
 #include "movie/MovieInfo.h"
 #include "movie/MovieReader.h"
 #include "page/BuildPage.h"
@@ -45,32 +40,6 @@ constexpr std::string_view kBufferPrefix = "buffer:";
 // Far beyond any line an author writes, even a long text of a label.
 constexpr std::size_t kLongLineBytes = 64 * 1024;
 
-// What the arguments of a command word name, where the check can follow them. The words are
-// the interpreter's; the check stops at its first use when one of them is not in the table.
-enum class Arguments { Page, AllNames, FirstName, Picture, File };
-constexpr std::pair<std::string_view, Arguments> kCommandArguments[] = {
-    {"ns", Arguments::Page},
-    {"panelon", Arguments::Page},
-    {"paneloff", Arguments::Page},
-    {"onoffobr", Arguments::AllNames},
-    {"onoffobrtop", Arguments::AllNames},
-    {"onoffgif", Arguments::AllNames},
-    {"onobrtop", Arguments::AllNames},
-    {"onobr", Arguments::AllNames},
-    {"offobr", Arguments::AllNames},
-    {"onobrtext", Arguments::AllNames},
-    {"flashframe", Arguments::FirstName},
-    {"flashplay", Arguments::FirstName},
-    {"changeflash", Arguments::FirstName},
-    {"zf", Arguments::Picture},
-    {"spustifile", Arguments::File},
-    {"ulozfile", Arguments::File},
-};
-
-// Page commands that put a page on screen: "ns" shows it, "panelon" lays it over the current one.
-constexpr std::string_view kShowPage = "ns";
-constexpr std::string_view kOpenPanel = "panelon";
-
 std::string Quoted(std::string_view cp1250) {
     return QuotedForAuthor(cp1250);
 }
@@ -95,11 +64,7 @@ class TitleChecker {
   public:
     explicit TitleChecker(const fs::path& dir) : dir_(dir), loader_(dir) {
         for (const CommandRow& row : CommandTable())
-            commandWords_.insert(std::string(row.Word));
-        for (const auto& [word, kind] : kCommandArguments) {
-            if (!commandWords_.count(std::string(word)))
-                throw std::logic_error("title check: no command \"" + std::string(word) + "\"");
-        }
+            commandArguments_.emplace(row.Word, row.Arguments);
         for (const ElementRow& row : PageElementRows())
             tags_.insert(std::string(row.tag));
         for (const ElementRow& row : ExerciseElementRows())
@@ -120,8 +85,12 @@ class TitleChecker {
     void CheckBytes(int n);
     void CheckEndOfText();
     void CheckLine(int n);
-    void CheckValue(int n, std::string_view tag, const std::string& name, std::string_view value,
-                    ValueKind kind);
+    void CheckValue(int n, const std::string& name, std::string_view value,
+                    const AttributeRule& rule);
+    // A line whose release looks for a free answer slot (a drop's rule names it).
+    bool IsSlotDrop(int n) const;
+    // What the arguments of a command word name; nothing for a word the player does not know.
+    std::optional<ArgumentKind> ArgumentsOf(std::string_view word) const;
     void CheckCommand(int n, std::string_view value);
     void CheckName(int n, std::string_view name);
     void CheckNamedLine(int n, std::string_view what, std::string_view name,
@@ -135,7 +104,7 @@ class TitleChecker {
     void CheckPicture(int n, std::string_view name);
     void CheckTextFile(int n, std::string_view name);
     void CheckMovie(int n, std::string_view name);
-    void CheckDataFile(int n, std::string_view name, ValueKind kind);
+    void CheckDataFile(int n, std::string_view name, const DataFileReader& reader);
     // Says, in the file itself and once, that a text the loader holds was saved as UTF-8.
     void CheckEncoding(std::string_view name, std::string_view bytes);
 
@@ -148,7 +117,8 @@ class TitleChecker {
     Tbuffik loader_;
     std::unique_ptr<Taplikace> doc_;
     std::string file_;
-    std::set<std::string> commandWords_;
+    std::map<std::string, ArgumentKind, std::less<>> commandArguments_;
+    const std::vector<LineNumberRule> lineNumbers_ = ExerciseLineNumberRows();
     std::set<std::string> tags_;
     std::vector<Finding> findings_;
 
@@ -207,8 +177,7 @@ void TitleChecker::IndexPages() {
     for (int p = 1; p <= doc_->PageCount() && p <= Taplikace::kMaxPages; ++p) {
         for (int n = doc_->PageRange[p].First; n <= doc_->PageRange[p].Last; ++n) {
             pageOf_[n] = p;
-            if (IsSlotDrop(doc_->GetAttr(n, "name2"), doc_->GetAttr(n, "onup")))
-                slotPages_.insert(p);
+            if (IsSlotDrop(n)) slotPages_.insert(p);
         }
     }
 }
@@ -250,18 +219,19 @@ void TitleChecker::CollectCommands() {
             if (fields.size() < 2) continue;
             const int p = doc_->PageByName(fields[1]);
             if (p <= 0) continue;
-            if (fields[0] == kShowPage) {
+            const auto arguments = ArgumentsOf(fields[0]);
+            if (arguments == ArgumentKind::ShownPage) {
                 reachedPages_.insert(p);
                 shownPages_.insert(p);
-            } else if (fields[0] == kOpenPanel) {
+            } else if (arguments == ArgumentKind::PanelPage) {
                 reachedPages_.insert(p);
                 openers_[p].insert(pageOf_[n]);
             }
         }
     }
-    // The detail views read the descriptions of the river sections from their pages.
-    for (const std::string_view section : SectionPages()) {
-        const int p = doc_->PageByName(section);
+    // Exercises read some pages without showing them (the river sections' descriptions).
+    for (const std::string_view page : ExercisePagesRead()) {
+        const int p = doc_->PageByName(page);
         if (p > 0) reachedPages_.insert(p);
     }
 }
@@ -360,14 +330,14 @@ void TitleChecker::CheckLine(int n) {
     const TagLine& t = doc_->TagLines[n];
     if (t.empty() || t[0].empty()) return;
     const std::string& tag = t[0];
-    for (const ExerciseNumber& rule : ExerciseNumbers()) {
-        const std::string_view value = AttrValue(t, rule.attribute);
-        if (!AttrValue(t, rule.when).starts_with(rule.whenPrefix) || value.size() < rule.skip ||
-            (rule.slot && !slotPages_.count(pageOf_[n])))
+    for (const LineNumberRule& rule : lineNumbers_) {
+        const std::string_view value = AttrValue(t, rule.Attribute);
+        if (!AttrValue(t, rule.When).starts_with(rule.WhenPrefix) || value.size() < rule.Skip ||
+            (rule.Role == LineNumberRule::Slot::Number && !slotPages_.count(pageOf_[n])))
             continue;
-        if (!ParseInteger(value.substr(rule.skip)))
-            Add(n, Quoted(value.substr(rule.skip)) + " in " + std::string(rule.attribute) + " (" +
-                       std::string(rule.meaning) + ") is not an integer");
+        if (!ParseInteger(value.substr(rule.Skip)))
+            Add(n, Quoted(value.substr(rule.Skip)) + " in " + std::string(rule.Attribute) + " (" +
+                       std::string(rule.Meaning) + ") is not an integer");
     }
     if (!tags_.count(tag) && !IsDocumentTag(tag)) {
         // Exercises find their slots, relation lists and stored solutions by name on lines that
@@ -393,13 +363,29 @@ void TitleChecker::CheckLine(int n) {
             Add(n, "attribute " + Quoted(name) + " is given twice; the player reads the first");
             continue;
         }
-        if (!value.empty()) CheckValue(n, tag, name, value, rule->second);
+        if (!value.empty()) CheckValue(n, name, value, rule->second);
     }
 }
 
-void TitleChecker::CheckValue(int n, std::string_view tag, const std::string& name,
-                              std::string_view value, ValueKind kind) {
+bool TitleChecker::IsSlotDrop(int n) const {
+    for (const LineNumberRule& rule : lineNumbers_) {
+        if (rule.Role == LineNumberRule::Slot::Drop &&
+            doc_->GetAttr(n, rule.When) == rule.WhenPrefix)
+            return true;
+    }
+    return false;
+}
+
+std::optional<ArgumentKind> TitleChecker::ArgumentsOf(std::string_view word) const {
+    const auto it = commandArguments_.find(word);
+    if (it == commandArguments_.end()) return std::nullopt;
+    return it->second;
+}
+
+void TitleChecker::CheckValue(int n, const std::string& name, std::string_view value,
+                              const AttributeRule& rule) {
     const std::string where = " in " + name;
+    const ValueKind kind = rule.Kind;
     switch (kind) {
     case ValueKind::Text:
         break;
@@ -464,8 +450,8 @@ void TitleChecker::CheckValue(int n, std::string_view tag, const std::string& na
     case ValueKind::Picture:
         CheckPicture(n, value);
         break;
-    case ValueKind::Arrow:
-        CheckPicture(n, "buffer:dolnitok/sip" + std::string(value) + ".gif");
+    case ValueKind::PictureNumber:
+        CheckPicture(n, PictureOfNumber(rule.Pattern, value));
         break;
     case ValueKind::TextFile:
         CheckTextFile(n, value);
@@ -473,48 +459,45 @@ void TitleChecker::CheckValue(int n, std::string_view tag, const std::string& na
     case ValueKind::Movie:
         CheckMovie(n, value);
         break;
-    case ValueKind::PhotoList:
-    case ValueKind::OldPhotoList:
-    case ValueKind::Questions:
-    case ValueKind::TreeList:
-    case ValueKind::Connections:
-        CheckDataFile(n, value, kind);
+    case ValueKind::DataFile:
+        if (rule.Reader) CheckDataFile(n, value, *rule.Reader);
         break;
     }
-    (void)tag;
 }
 
 void TitleChecker::CheckCommand(int n, std::string_view value) {
     std::vector<std::string> fields;
     SplitText("-", value, fields);
     const std::string& word = fields[0];
-    if (!commandWords_.count(word)) {
+    const auto arguments = ArgumentsOf(word);
+    if (!arguments) {
         Add(n, "unknown command " + Quoted(word));
         return;
     }
-    const auto row = std::find_if(std::begin(kCommandArguments), std::end(kCommandArguments),
-                                  [&](const auto& r) { return r.first == word; });
-    if (row == std::end(kCommandArguments)) return;
     const std::string argument = fields.size() > 1 ? fields[1] : std::string();
-    switch (row->second) {
-    case Arguments::Page:
+    switch (*arguments) {
+    case ArgumentKind::Text:
+        break;
+    case ArgumentKind::ShownPage:
+    case ArgumentKind::PanelPage:
+    case ArgumentKind::PageName:
         if (argument.empty())
             Add(n, "command " + Quoted(word) + " names no page");
         else if (doc_->PageByName(argument) <= 0)
             Add(n, "command " + Quoted(word) + " names page " + Quoted(argument) +
                        ", which does not exist");
         break;
-    case Arguments::AllNames:
+    case ArgumentKind::ObjectNames:
         for (std::size_t k = 1; k < fields.size(); ++k)
             CheckName(n, fields[k]);
         break;
-    case Arguments::FirstName:
+    case ArgumentKind::ObjectName:
         CheckName(n, argument);
         break;
-    case Arguments::Picture:
+    case ArgumentKind::Picture:
         if (!argument.empty()) CheckPicture(n, argument);
         break;
-    case Arguments::File:
+    case ArgumentKind::FilePath:
         if (!argument.empty()) CheckExists(n, argument);
         break;
     }
@@ -629,7 +612,7 @@ void TitleChecker::CheckMovie(int n, std::string_view name) {
     });
 }
 
-void TitleChecker::CheckDataFile(int n, std::string_view name, ValueKind kind) {
+void TitleChecker::CheckDataFile(int n, std::string_view name, const DataFileReader& reader) {
     if (!CheckExists(n, name)) return;
     std::vector<std::string> photos;
     const auto problem = ProblemOf(
@@ -637,14 +620,7 @@ void TitleChecker::CheckDataFile(int n, std::string_view name, ValueKind kind) {
             loader_.LoadContent(name);
             const std::string_view bytes = loader_.Content.View();
             CheckEncoding(name, bytes);
-            if (kind == ValueKind::PhotoList || kind == ValueKind::OldPhotoList)
-                photos = ReadPictureList(bytes, name);
-            else if (kind == ValueKind::Questions)
-                ParseQuestionFile(bytes, name);
-            else if (kind == ValueKind::TreeList)
-                ParseTreeList(bytes, name);
-            else
-                ParseConnectionFile(bytes, name);
+            photos = reader.Read(bytes, name);
         },
         "file " + Quoted(name) + " cannot be read: ");
     if (problem) {
@@ -652,10 +628,8 @@ void TitleChecker::CheckDataFile(int n, std::string_view name, ValueKind kind) {
         return;
     }
     // A solved game opens the panel page named after its photograph.
-    const std::string folder = kind == ValueKind::PhotoList ? "hry/foto/" : "odkr/";
     for (const std::string& photo : photos) {
-        if (kind == ValueKind::OldPhotoList && photo == kNoPhotograph) continue;
-        CheckPicture(n, folder + photo);
+        CheckPicture(n, std::string(reader.PhotoFolder) + photo);
         const int p = doc_->PageByName(photo);
         if (p > 0) reachedPages_.insert(p);
     }

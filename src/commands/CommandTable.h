@@ -30,10 +30,23 @@ struct CommandRun {
 
 using CommandHandler = void (*)(CommandRun&);
 
+// What the arguments of a command name, as far as the authoring check follows them.
+enum class ArgumentKind {
+    Text,        // numbers, flags or free text: nothing to follow
+    ShownPage,   // field 1 is a page the command shows
+    PanelPage,   // field 1 is a page the command lays over the current one
+    PageName,    // field 1 names a page
+    ObjectNames, // every argument names an object of the current page
+    ObjectName,  // field 1 names an object of the current page; the rest are values
+    Picture,     // field 1 is a picture file
+    FilePath,    // field 1 is a file of the title
+};
+
 struct CommandRow {
     int Position; // place in the test order, 1 for the first word
     std::string_view Word;
     CommandHandler Handler;
+    ArgumentKind Arguments = ArgumentKind::Text;
 };
 
 // The rows of the families sorted by position. Throws std::logic_error naming the row when a row

@@ -89,14 +89,14 @@ void Changeflash(CommandRun& run) {
 
 constexpr CommandRow kRows[] = {
     {1, "ukaz", Ukaz},
-    {37, "onoffobr", Onoffobr},
-    {38, "onoffobrtop", Onoffobrtop},
-    {40, "onobrtop", Onobrtop},
-    {47, "onobr", Onobr},
-    {48, "offobr", Offobr},
-    {49, "flashframe", Flashframe},
-    {50, "flashplay", Flashplay},
-    {51, "changeflash", Changeflash},
+    {37, "onoffobr", Onoffobr, ArgumentKind::ObjectNames},
+    {38, "onoffobrtop", Onoffobrtop, ArgumentKind::ObjectNames},
+    {40, "onobrtop", Onobrtop, ArgumentKind::ObjectNames},
+    {47, "onobr", Onobr, ArgumentKind::ObjectNames},
+    {48, "offobr", Offobr, ArgumentKind::ObjectNames},
+    {49, "flashframe", Flashframe, ArgumentKind::ObjectName},
+    {50, "flashplay", Flashplay, ArgumentKind::ObjectName},
+    {51, "changeflash", Changeflash, ArgumentKind::ObjectName},
 };
 
 } // namespace

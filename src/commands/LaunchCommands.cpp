@@ -63,8 +63,8 @@ void Ulozfile(CommandRun& run) {
 
 constexpr CommandRow kRows[] = {
     {63, "spusti", Spusti},
-    {64, "spustifile", Spustifile},
-    {65, "ulozfile", Ulozfile},
+    {64, "spustifile", Spustifile, ArgumentKind::FilePath},
+    {65, "ulozfile", Ulozfile, ArgumentKind::FilePath},
 };
 
 } // namespace

@@ -147,9 +147,15 @@ void Vrstva(CommandRun& run) {
 }
 
 constexpr CommandRow kRows[] = {
-    {39, "onoffgif", Onoffgif},   {41, "studnaplus", Studnaplus}, {42, "onstit", Onstit},
-    {43, "leftpopis", Leftpopis}, {44, "rightpopis", Rightpopis}, {45, "onpopis", Onpopis},
-    {46, "onpopisd", Onpopisd},   {52, "onobrtext", Onobrtext},   {55, "vrstva", Vrstva},
+    {39, "onoffgif", Onoffgif, ArgumentKind::ObjectNames},
+    {41, "studnaplus", Studnaplus},
+    {42, "onstit", Onstit},
+    {43, "leftpopis", Leftpopis},
+    {44, "rightpopis", Rightpopis},
+    {45, "onpopis", Onpopis},
+    {46, "onpopisd", Onpopisd},
+    {52, "onobrtext", Onobrtext, ArgumentKind::ObjectNames},
+    {55, "vrstva", Vrstva},
 };
 
 } // namespace

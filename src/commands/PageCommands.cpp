@@ -138,9 +138,9 @@ void Paneloff(CommandRun& run) {
 }
 
 constexpr CommandRow kRows[] = {
-    {2, "ns", Ns},
-    {21, "panelon", Panelon},
-    {22, "paneloff", Paneloff},
+    {2, "ns", Ns, ArgumentKind::ShownPage},
+    {21, "panelon", Panelon, ArgumentKind::PanelPage},
+    {22, "paneloff", Paneloff, ArgumentKind::PageName},
 };
 
 } // namespace

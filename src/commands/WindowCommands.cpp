@@ -105,7 +105,7 @@ constexpr CommandRow kRows[] = {
     {33, "stayontoponstart", Stayontoponstart},
     {34, "zobrazujsouradnice", Zobrazujsouradnice},
     {35, "presunujobjekty", Presunujobjekty},
-    {36, "zf", Zf},
+    {36, "zf", Zf, ArgumentKind::Picture},
 };
 
 // Set while the window system moves the window for the press that started it (one window).

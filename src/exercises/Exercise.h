@@ -4,16 +4,20 @@
 //
 // To add an exercise: a class derived from Exercise in src/exercises/<name>/, and one row in
 // ExerciseTable.cpp (its dump name, a factory, and the functions that hand out its command rows,
-// handler rows and element rows). Start-up, page switches, the command table, the handler table,
-// the page builder and the dump walk that table.
+// handler rows and element rows, and for the authoring check its line numbers and the pages it
+// reads). Start-up, page switches, the command table, the handler table, the page builder, the
+// authoring check and the dump walk that table.
 #include "commands/CommandTable.h"
 #include "commands/HandlerTable.h"
+#include "page/ElementAttributes.h"
 #include "page/ElementBuilders.h"
 #include "page/PlayerContext.h"
 
 #include <QJsonObject>
 #include <memory>
 #include <span>
+#include <string_view>
+#include <vector>
 
 // Where program state is reset: once when the title starts, and at every page switch (before
 // the new page is built).
@@ -33,6 +37,11 @@ class Exercise {
     static std::span<const CommandRow> CommandRows() { return {}; }
     static std::span<const HandlerRow> HandlerRows() { return {}; }
     static std::span<const ElementRow> ElementRows() { return {}; }
+    // For the authoring check: the integers it reads from lines it finds by other attributes,
+    // and the pages it reads without showing them. (Its elements' attributes, with the readers
+    // of its data files, are in its element rows.)
+    static std::span<const LineNumberRule> LineNumberRows() { return {}; }
+    static std::vector<std::string_view> PagesRead() { return {}; }
 };
 
 class ExerciseSet;

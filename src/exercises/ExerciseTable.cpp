@@ -1,5 +1,6 @@
 #include "exercises/ExerciseTable.h"
 
+#include "exercises/PlacementSupport.h"
 #include "exercises/animation/ReturnAnimation.h"
 #include "exercises/floodplain/Floodplain.h"
 #include "exercises/forest/ForestStoreys.h"
@@ -41,8 +42,8 @@ std::span<const ExerciseRow> ExerciseTable() {
 namespace {
 
 // The rows of one kind of every exercise, in table order.
-template <class Row> std::vector<Row> Gathered(std::span<const Row> (*ExerciseRow::*rows)()) {
-    std::vector<Row> all;
+template <class Rows> auto Gathered(Rows (*ExerciseRow::*rows)()) {
+    std::vector<typename Rows::value_type> all;
     for (const ExerciseRow& room : kExercises) {
         const auto own = (room.*rows)();
         all.insert(all.end(), own.begin(), own.end());
@@ -63,6 +64,17 @@ std::vector<HandlerRow> ExerciseHandlerRows() {
 const std::vector<ElementRow>& ExerciseElementRows() {
     static const std::vector<ElementRow> rows = Gathered(&ExerciseRow::ElementRows);
     return rows;
+}
+
+std::vector<LineNumberRule> ExerciseLineNumberRows() {
+    std::vector<LineNumberRule> rows = {kSlotNumberRule};
+    const std::vector<LineNumberRule> own = Gathered(&ExerciseRow::LineNumberRows);
+    rows.insert(rows.end(), own.begin(), own.end());
+    return rows;
+}
+
+std::vector<std::string_view> ExercisePagesRead() {
+    return Gathered(&ExerciseRow::PagesRead);
 }
 
 ExerciseSet::ExerciseSet() {

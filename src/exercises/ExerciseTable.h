@@ -13,12 +13,19 @@ struct ExerciseRow {
     std::span<const CommandRow> (*CommandRows)();
     std::span<const HandlerRow> (*HandlerRows)();
     std::span<const ElementRow> (*ElementRows)();
+    std::span<const LineNumberRule> (*LineNumberRows)();
+    std::vector<std::string_view> (*PagesRead)();
 };
 
 // The row of exercise class T.
 template <class T> constexpr ExerciseRow RoomRow(std::string_view name) {
-    return {name, []() -> std::unique_ptr<Exercise> { return std::make_unique<T>(); },
-            &T::CommandRows, &T::HandlerRows, &T::ElementRows};
+    return {name,
+            []() -> std::unique_ptr<Exercise> { return std::make_unique<T>(); },
+            &T::CommandRows,
+            &T::HandlerRows,
+            &T::ElementRows,
+            &T::LineNumberRows,
+            &T::PagesRead};
 }
 
 std::span<const ExerciseRow> ExerciseTable();
@@ -29,6 +36,10 @@ std::vector<CommandRow> ExerciseCommandRows();
 std::vector<HandlerRow> ExerciseHandlerRows();
 // The page element rows of every exercise, for the page builder.
 const std::vector<ElementRow>& ExerciseElementRows();
+// For the authoring check: the integers the exercises read from lines they find by other
+// attributes (the answer slots' number first), and the pages they read without showing them.
+std::vector<LineNumberRule> ExerciseLineNumberRows();
+std::vector<std::string_view> ExercisePagesRead();
 
 // One instance of every exercise in the table, in table order.
 class ExerciseSet {

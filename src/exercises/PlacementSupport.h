@@ -3,6 +3,7 @@
 // centres and areas, colour keys, the marks drawn into pictures, locking a judged picture and
 // copying answers into the page background.
 #include "document/NumberList.h"
+#include "page/ElementAttributes.h"
 #include "ui/TColor.h"
 #include "ui/TRect.h"
 
@@ -43,6 +44,10 @@ TRect RectAt(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
 // Applies the action to every line of the current page with that tag that has its picture.
 void ForEachPictureWithTag(PlayerContext& ctx, std::string_view tag,
                            const std::function<void(std::int32_t, TImage&)>& action);
+
+// The slot's number, which the drops into slots read as an integer (for the authoring check).
+inline constexpr LineNumberRule kSlotNumberRule = {
+    "name", 3, "name", "odp", "the number of an answer slot", LineNumberRule::Slot::Number};
 
 // An answer slot: a line named "odp" followed by its number, with the area pozice, velikost.
 struct SlotHit {

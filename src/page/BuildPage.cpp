@@ -13,20 +13,78 @@
 
 namespace {
 
+using K = ValueKind;
+
+// The attributes the builders below, BindEvents, the text layout and the placement exercises
+// read from these lines: an attribute a reader gains belongs here too, or the authoring check
+// calls it unknown.
+constexpr AttributeRule kPicture[] = {{"src", K::Picture},
+                                      {"pozice", K::Pair},
+                                      {"velikost", K::Size},
+                                      {"posun", K::Pair},
+                                      {"centrovat", K::Pair},
+                                      {"center", K::Pair},
+                                      {"gif", K::Text},
+                                      {"png", K::Text},
+                                      {"transparent", K::Text},
+                                      {"ramecek", K::Frame},
+                                      {"parent", K::PanelName},
+                                      {"visible", K::Text},
+                                      {"promena", K::Pair},
+                                      {"upravspravne", K::Text},
+                                      // Points or slot numbers, or the column letter of the
+                                      // upper course.
+                                      {"spravne", K::Text},
+                                      {"spravne2", K::Numbers},
+                                      {"stredni", K::Text},
+                                      // Read by the placement exercises from the pictures they
+                                      // judge.
+                                      {"druh", K::Text},
+                                      {"luznak", K::Text},
+                                      {"misto", K::Numbers},
+                                      {"prepis", K::Numbers},
+                                      {"velikost1", K::Pair},
+                                      {"velikost2", K::Pair},
+                                      {"vztahy", K::Text},
+                                      {"vrstva", K::Text}};
+constexpr AttributeRule kLabel[] = {
+    {"pozice", K::Pair}, {"velikost", K::Pair},  {"namefont", K::Text}, {"align", K::Text},
+    {"valign", K::Text}, {"height", K::Integer}, {"size", K::Integer},  {"color", K::Colour},
+    {"style", K::Text},  {"obsah", K::Text},     {"src", K::TextFile},  {"visible", K::Text}};
+// "prepis" is the answer rectangle of a spring question.
+constexpr AttributeRule kTextOnly[] = {{"posun", K::Pair},
+                                       {"parent", K::PanelName},
+                                       {"promena", K::Pair},
+                                       {"vztahy", K::Text},
+                                       {"prepis", K::Pair}};
+// Only labels have enter and leave events.
+constexpr AttributeRule kHover[] = {{"onover", K::Commands}, {"onout", K::Commands}};
+constexpr AttributeRule kFlash[] = {
+    {"pozice", K::Pair},  {"velikost", K::Size}, {"src", K::Movie}, {"frame", K::Integer},
+    {"visible", K::Text}, {"timer", K::Text},    {"play", K::Text}};
+constexpr AttributeRule kPanel[] = {
+    {"pozice", K::Pair}, {"velikost", K::Pair}, {"color", K::Colour}, {"visible", K::Text}};
+constexpr AttributeRule kBackground[] = {{"pagename", K::Text}, {"src", K::Picture}};
+constexpr AttributeRule kStartCommand[] = {{"prikaz", K::Commands}};
+
+constexpr AttributeGroup kPictureGroups[] = {kPicture, kEventAttributes};
+constexpr AttributeGroup kTextGroups[] = {kLabel, kTextOnly, kEventAttributes, kHover};
+constexpr AttributeGroup kJustifiedGroups[] = {kLabel, kEventAttributes, kHover};
+constexpr AttributeGroup kFlashGroups[] = {kFlash};
+constexpr AttributeGroup kPanelGroups[] = {kPanel, kEventAttributes};
+
 // One row per tag, in the order the tags are tested.
 constexpr ElementRow kElements[] = {
-    {"<page", BuildBackground},
-    {"<img", BuildPicture},
-    {"<picture", BuildPicture},
-    {"<patropicture", BuildPicture},
-    {"<zastupcepresun", BuildPicture},
-    {"<lesnipatra", BuildStoreyKey},
-    {"<zastupcepatra", BuildStoreySpecimen},
-    {"<text", BuildText},
-    {"<textjst", BuildJustifiedText},
-    {"<flash", BuildFlash},
-    {"<panel", BuildPanel},
-    {"<spusti", BuildStartCommand},
+    {"<page", BuildBackground, {}, kBackground},
+    {"<img", BuildPicture, kPictureGroups},
+    {"<picture", BuildPicture, kPictureGroups},
+    {"<patropicture", BuildPicture, kPictureGroups},
+    {"<zastupcepresun", BuildPicture, kPictureGroups},
+    {"<text", BuildText, kTextGroups},
+    {"<textjst", BuildJustifiedText, kJustifiedGroups},
+    {"<flash", BuildFlash, kFlashGroups},
+    {"<panel", BuildPanel, kPanelGroups},
+    {"<spusti", BuildStartCommand, {}, kStartCommand},
 };
 
 } // namespace

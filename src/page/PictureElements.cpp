@@ -1,6 +1,8 @@
 // The page background and the picture elements: plain pictures (with their twins, background
-// cut-outs, shifts, centring, frames and transparency), the forest-storey colour key and the
-// storey specimens.
+// cut-outs, shifts, centring, frames and transparency), and the picture helpers the exercises'
+// picture elements share.
+#include "page/PictureElements.h"
+
 #include "content/PngRect.h"
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
@@ -26,34 +28,6 @@ constexpr int kTwinWidthIncrease = 3;
 // The background area that covers the place a "stredni" element was cut out of.
 constexpr int kPatchSourceX = 294;
 constexpr int kPatchSourceY = 99;
-// Specimen margins: 3 pixels left, 15 right (where the magnifier icon goes later).
-constexpr int kSpecimenLeftMargin = 3;
-constexpr int kSpecimenWidthIncrease = 18;
-
-bool IsPng(const BuildLine& line) {
-    return line.Given("png") || line.Attr("src").find(".png") != std::string::npos;
-}
-
-// The element's picture from the loader's PNG: the whole of it, or the rectangle at the shift
-// (posun x, y: the picture's point that lands at the element's corner).
-void AssignPng(TImage& image, const Tbuffik& loader, const std::optional<QPoint>& shift) {
-    if (!shift) {
-        image.Picture = loader.Png;
-        return;
-    }
-    TPicture cut;
-    NewBlankPng(cut, image.Width, image.Height);
-    CopyPngRect(loader.Png, cut, shift->x(), shift->y(), image.Width, image.Height);
-    image.Picture = cut;
-}
-
-// Makes a bitmap picture transparent with the colour of its top-left pixel. PNG and GIF
-// pictures carry their own alpha and are left as they are.
-void MakeTransparent(TImage& image) {
-    if (image.Picture.Kind() != TPictureKind::Bitmap) return;
-    image.Transparent = true;
-    image.TransparentColor = image.Canvas().Pixel(0, 0);
-}
 
 // Draws a bitmap on the element's new white bitmap. An unshifted bitmap of the element's size
 // covers it exactly, so the element shares the decoded pixels instead of copying them.
@@ -71,12 +45,41 @@ void Centre(TImage& image, const NumberList& box) {
     image.Top = Wrap32((Wide{box.values[1]} - image.Height) / 2 + image.Top);
 }
 
-// The point of a posun list.
+} // namespace
+
+bool IsPng(const BuildLine& line) {
+    return line.Given("png") || line.Attr("src").find(".png") != std::string::npos;
+}
+
+void AssignPng(TImage& image, const Tbuffik& loader, const std::optional<QPoint>& shift) {
+    if (!shift) {
+        image.Picture = loader.Png;
+        return;
+    }
+    TPicture cut;
+    NewBlankPng(cut, image.Width, image.Height);
+    CopyPngRect(loader.Png, cut, shift->x(), shift->y(), image.Width, image.Height);
+    image.Picture = cut;
+}
+
+void MakeTransparent(TImage& image) {
+    if (image.Picture.Kind() != TPictureKind::Bitmap) return;
+    image.Transparent = true;
+    image.TransparentColor = image.Canvas().Pixel(0, 0);
+}
+
+TImage& NewPictureOfLine(BuildLine& line) {
+    const int index = line.Page().CreateImage();
+    TImage& image = *line.Page().Images[index];
+    line.State().Set(LineState::ObjectIndex, index);
+    line.State().Set(LineState::Kind, LineState::KindPicture);
+    image.Tag = line.n;
+    return image;
+}
+
 QPoint ShiftOf(const NumberList& s) {
     return QPoint(s.values[0], s.values[1]);
 }
-
-} // namespace
 
 void BuildBackground(BuildLine& line) {
     if (!line.Given("src")) return;
@@ -100,7 +103,6 @@ void BuildBackground(BuildLine& line) {
 void BuildPicture(BuildLine& line) {
     Taplikace& doc = line.doc;
     Tbuffik& loader = line.Loader();
-    Tstrana& page = line.Page();
     TForm1& form = line.Form();
 
     std::int32_t twin = -1;
@@ -139,11 +141,7 @@ void BuildPicture(BuildLine& line) {
                             Rect(0, 0, source.width(), source.height()));
     }
 
-    const int index = page.CreateImage();
-    TImage& image = *page.Images[index];
-    line.State().Set(LineState::ObjectIndex, index);
-    line.State().Set(LineState::Kind, LineState::KindPicture);
-    image.Tag = line.n;
+    TImage& image = NewPictureOfLine(line);
 
     NumberList p = line.Numbers("pozice");
     if (twin >= 0) {
@@ -197,76 +195,4 @@ void BuildPicture(BuildLine& line) {
     if (VisibleUnlessNo(line)) image.Visible = true;
     ApplyPromena(line);
     image.BringToFront();
-}
-
-void BuildStoreyKey(BuildLine& line) {
-    Tbuffik& loader = line.Loader();
-    Tstrana& page = line.Page();
-    loader.LoadPicture(line.Attr("src"));
-    const int index = page.CreateImage();
-    TImage& image = *page.Images[index];
-    line.State().Set(LineState::ObjectIndex, index);
-    image.Tag = line.n;
-    line.State().Set(LineState::Kind, LineState::KindPicture);
-    const NumberList p = line.Numbers("pozice");
-    line.State().Set(2, p.values[0]);
-    line.State().Set(3, p.values[1]);
-    image.SetBounds(p.values[0], p.values[1], loader.Bitmap.Width(), loader.Bitmap.Height());
-    image.Canvas().Draw(0, 0, loader.Bitmap);
-    image.SetParent(&line.parent);
-}
-
-void BuildStoreySpecimen(BuildLine& line) {
-    Taplikace& doc = line.doc;
-    Tbuffik& loader = line.Loader();
-    Tstrana& page = line.Page();
-
-    loader.LoadPicture(line.Attr("src"));
-    const int index = page.CreateImage();
-    TImage& image = *page.Images[index];
-    line.State().Set(LineState::ObjectIndex, index);
-    line.State().Set(LineState::Kind, LineState::KindPicture);
-    line.State().Set(LineState::State, RequiredInteger(line.Attr("druh")));
-    line.State().Set(LineState::Layer, RequiredInteger(line.Attr("vrstva")));
-    image.Tag = line.n;
-
-    // Positions count from the page's first colour key; a page without one counts from 0,0.
-    const NumberList p = line.Numbers("pozice");
-    const std::int32_t key = FindObject(doc, "<lesnipatra", "", doc.CurrentPage);
-    const int keyX = key >= 0 ? doc.LineStates[key].Get(2) : 0;
-    const int keyY = key >= 0 ? doc.LineStates[key].Get(3) : 0;
-    image.Left = Wrap32(Wide{keyX} + p.values[0] - kSpecimenLeftMargin);
-    image.Top = Wrap32(Wide{keyY} + p.values[1]);
-
-    const bool sized = line.Given("velikost");
-    const NumberList v = line.Numbers("velikost");
-    image.Width =
-        Wrap32(Wide{sized ? v.values[0] : loader.Bitmap.Width()} + kSpecimenWidthIncrease);
-    image.Height = sized ? v.values[1] : loader.Bitmap.Height();
-
-    std::optional<QPoint> shift;
-    if (line.Given("posun")) shift = ShiftOf(line.Numbers("posun"));
-
-    if (IsPng(line)) {
-        if (sized) {
-            image.Width = v.values[0];
-            image.Height = v.values[1];
-        }
-        AssignPng(image, loader, shift);
-    } else {
-        const Wide dx = shift ? -Wide{shift->x()} : 0, dy = shift ? -Wide{shift->y()} : 0;
-        image.Canvas().Draw(Wrap32(dx + kSpecimenLeftMargin), Wrap32(dy), loader.Bitmap);
-    }
-
-    if (line.Given("sipka")) {
-        loader.LoadPicture("buffer:dolnitok/sip" + line.Attr("sipka") + ".gif");
-        image.Canvas().Draw(0, 0, loader.Bitmap);
-    }
-    if (line.Given("transparent")) MakeTransparent(image);
-
-    image.BringToFront();
-    image.Cursor = TCursor::crHandPoint;
-    BindEvents(line.ctx, image, line.n);
-    image.SetParent(&line.parent);
-    if (VisibleUnlessNo(line)) image.Visible = true;
 }

@@ -198,10 +198,15 @@ TEST(TitleCheck, SaysWhereATextSavedAsUtf8ShowsItWithTheFix) {
 }
 
 TEST(TitleCheck, KnowsTheAttributesOfEveryElementThePlayerBuilds) {
-    for (const ElementRow& row : PageElementRows())
-        EXPECT_NE(check::RulesOf(row.tag), nullptr) << row.tag;
-    for (const ElementRow& row : ExerciseElementRows())
-        EXPECT_NE(check::RulesOf(row.tag), nullptr) << row.tag;
+    // A row that states no attributes of its own would have every attribute of its lines called
+    // unknown.
+    for (const auto rows :
+         {PageElementRows(), std::span<const ElementRow>(ExerciseElementRows())}) {
+        for (const ElementRow& row : rows) {
+            ASSERT_NE(check::RulesOf(row.tag), nullptr) << row.tag;
+            EXPECT_FALSE(row.groups.empty() && row.own.empty()) << row.tag;
+        }
+    }
 }
 
 // Runs `sibrena --check DIR` with no display at all.

@@ -193,10 +193,10 @@ void NumbersAtTheLimits(TitleFixture& t) {
             if (!rules || tag == "<page") continue;
             std::string line(tag);
             bool games = false;
-            for (const auto& [name, kind] : *rules) {
+            for (const auto& [name, rule] : *rules) {
                 const std::string l = limit;
                 std::string value;
-                switch (kind) {
+                switch (rule.Kind) {
                 case check::ValueKind::Integer:
                     value = l;
                     break;
@@ -221,14 +221,10 @@ void NumbersAtTheLimits(TitleFixture& t) {
                 case check::ValueKind::Movie:
                     value = "media/a.swf";
                     break;
-                case check::ValueKind::Arrow:
+                case check::ValueKind::PictureNumber:
                     value = l;
                     break;
-                case check::ValueKind::PhotoList:
-                case check::ValueKind::OldPhotoList:
-                case check::ValueKind::Questions:
-                case check::ValueKind::TreeList:
-                case check::ValueKind::Connections:
+                case check::ValueKind::DataFile:
                     games = true; // the games with broken files have a title of their own
                     break;
                 default:

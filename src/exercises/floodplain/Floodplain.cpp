@@ -107,6 +107,14 @@ constexpr CommandRow kRows[] = {
 
 } // namespace
 
+std::span<const LineNumberRule> Floodplain::LineNumberRows() {
+    // An item's name1 is the number its slot takes; its release looks for a free slot.
+    static constexpr LineNumberRule kRules[] = {{"name1", 0, "name2", "luzn2",
+                                                 "the number of a floodplain item",
+                                                 LineNumberRule::Slot::Drop}};
+    return kRules;
+}
+
 std::span<const CommandRow> Floodplain::CommandRows() {
     return kRows;
 }

@@ -11,6 +11,7 @@ class Floodplain : public Exercise {
     // The slot items and the answer slots of the current page with their LineState slot 14.
     void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
+    static std::span<const LineNumberRule> LineNumberRows();
 
     // Colour-key specimens (<zastupcepatra lines).
     void EvaluateFloodplain(PlayerContext& ctx);

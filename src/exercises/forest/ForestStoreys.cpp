@@ -6,6 +6,7 @@
 #include "document/Taplikace.h"
 #include "document/TitleNumbers.h"
 #include "exercises/animation/ReturnAnimation.h"
+#include "exercises/forest/StoreyElements.h"
 #include "exercises/forest/StoreyVerdict.h"
 #include "exercises/views/CloseUpViews.h"
 #include "shell/TForm1.h"
@@ -250,10 +251,31 @@ constexpr CommandRow kRows[] = {
     {10, "spravneles2", Spravneles2},
 };
 
+using K = ValueKind;
+// The key is a bare picture; a specimen is a picture with its kind, its view, its reference
+// point and the number of its arrow picture.
+constexpr AttributeRule kKeyAttributes[] = {{"src", K::Picture}, {"pozice", K::Pair}};
+constexpr AttributeRule kSpecimenAttributes[] = {
+    {"src", K::Picture},      {"pozice", K::Pair},     {"velikost", K::Size},
+    {"posun", K::Pair},       {"png", K::Text},        {"sipka", K::PictureNumber, kArrowPicture},
+    {"transparent", K::Text}, {"visible", K::Text},    {"druh", K::Integer},
+    {"vrstva", K::Integer},   {"spravne", K::Numbers}, {"luznak", K::Text},
+};
+constexpr AttributeGroup kSpecimenGroups[] = {kSpecimenAttributes, kEventAttributes};
+
+constexpr ElementRow kElementRows[] = {
+    {"<lesnipatra", BuildStoreyKey, {}, kKeyAttributes},
+    {"<zastupcepatra", BuildStoreySpecimen, kSpecimenGroups},
+};
+
 } // namespace
 
 std::span<const CommandRow> ForestStoreys::CommandRows() {
     return kRows;
+}
+
+std::span<const ElementRow> ForestStoreys::ElementRows() {
+    return kElementRows;
 }
 
 void ForestStoreys::Reset(ResetPoint) {

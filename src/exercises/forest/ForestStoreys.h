@@ -18,6 +18,7 @@ class ForestStoreys : public Exercise {
     void Reset(ResetPoint point) override;
     void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
+    static std::span<const ElementRow> ElementRows();
 
     // Marks every specimen of a one-view page right (tick, locked) or wrong (cross).
     void EvaluateStoreys(PlayerContext& ctx);

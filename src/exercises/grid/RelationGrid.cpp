@@ -107,6 +107,14 @@ constexpr CommandRow kRows[] = {
 
 } // namespace
 
+std::span<const LineNumberRule> RelationGrid::LineNumberRows() {
+    // A card's class is what its slot takes; its release looks for a free slot.
+    static constexpr LineNumberRule kRules[] = {{"stredni", 0, "onup", "vyhodnotstredni",
+                                                 "the class of a relation grid card",
+                                                 LineNumberRule::Slot::Drop}};
+    return kRules;
+}
+
 std::span<const CommandRow> RelationGrid::CommandRows() {
     return kRows;
 }

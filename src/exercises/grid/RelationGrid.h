@@ -19,6 +19,7 @@ class RelationGrid : public Exercise {
     void Reset(ResetPoint point) override;
     void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
+    static std::span<const LineNumberRule> LineNumberRows();
 
     // A card released whose onup is "vyhodnotstredni". line is the released picture's definition
     // line.

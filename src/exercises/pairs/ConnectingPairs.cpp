@@ -149,8 +149,14 @@ constexpr CommandRow kCommandRows[] = {
     {19, "spravnepropojeni", Spravnepropojeni},
 };
 
+constexpr DataFileReader kConnectionReader = {ReadWithoutPhotos<ParseConnectionFile>};
+// The two pictures the connections are drawn between are looked up while the line is built.
+constexpr AttributeRule kConnectingOwn[] = {{"src", ValueKind::DataFile, {}, &kConnectionReader},
+                                            {"namearea1", ValueKind::PictureName},
+                                            {"namearea0", ValueKind::PictureName}};
+
 constexpr ElementRow kElementRows[] = {
-    {"<spojovani", BuildConnectingPairs},
+    {"<spojovani", BuildConnectingPairs, {}, kConnectingOwn},
 };
 
 } // namespace

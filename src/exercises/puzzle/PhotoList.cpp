@@ -23,6 +23,12 @@ std::vector<std::string> ReadPictureList(std::string_view bytes, std::string_vie
     return entries;
 }
 
+std::vector<std::string> PhotosOfOldList(std::string_view bytes, std::string_view fileName) {
+    std::vector<std::string> photos = ReadPictureList(bytes, fileName);
+    std::erase(photos, kNoPhotograph);
+    return photos;
+}
+
 void PhotoList::LoadPictureList(Tbuffik& loader, std::string_view path) {
     loader.LoadContent(path);
     PictureList = ReadPictureList(loader.Content.View(), path);

@@ -1,6 +1,8 @@
 #pragma once
 // The list of photographs shared by the puzzle and the uncovering game: a list file names one
 // picture per line, and each game element shows one of them chosen at random.
+#include "page/ElementAttributes.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +17,14 @@ std::vector<std::string> ReadPictureList(std::string_view bytes, std::string_vie
 
 // The entry the old uncovering game skips: a list may hold it in place of a photograph.
 inline constexpr std::string_view kNoPhotograph = "ne";
+
+// The photographs a list of the old uncovering game names: its entries without kNoPhotograph.
+std::vector<std::string> PhotosOfOldList(std::string_view bytes, std::string_view fileName);
+
+// The lists as the authoring check reads them: the photographs of the games lie in hry/foto/,
+// those of the old uncovering game in odkr/.
+inline constexpr DataFileReader kPhotoListReader = {ReadPictureList, "hry/foto/"};
+inline constexpr DataFileReader kOldPhotoListReader = {PhotosOfOldList, "odkr/"};
 
 struct PhotoList {
     std::vector<std::string> PictureList;

@@ -47,9 +47,16 @@ constexpr std::array kCommandRows = {
     CommandRow{23, "startpuzzle", Startpuzzle},
 };
 
+// Solving the puzzle rewrites its onclick ("panelon-" and the photograph); the value written for
+// the build only has to be there.
+constexpr AttributeRule kPlateOwn[] = {{"src", ValueKind::DataFile, {}, &kPhotoListReader},
+                                       {"onclick", ValueKind::Text}};
+constexpr AttributeGroup kPlateGroups[] = {kPlateAttributes, kEventAttributes};
+constexpr AttributeGroup kEntryGroups[] = {kAreaAttributes};
+
 constexpr std::array kElementRows = {
-    ElementRow{"<puzzle", BuildPuzzle},
-    ElementRow{"<puzzlevstup", BuildEntryArea},
+    ElementRow{"<puzzle", BuildPuzzle, kPlateGroups, kPlateOwn},
+    ElementRow{"<puzzlevstup", BuildEntryArea, kEntryGroups},
 };
 
 std::string TwoDigits(int value) {

@@ -64,8 +64,11 @@ constexpr CommandRow kRows[] = {
     {31, "volbaotazkovnik", Volbaotazkovnik},
 };
 
+constexpr DataFileReader kQuestionReader = {ReadWithoutPhotos<ParseQuestionFile>};
+constexpr AttributeRule kQuestionsOwn[] = {{"src", ValueKind::DataFile, {}, &kQuestionReader}};
+
 constexpr ElementRow kElements[] = {
-    {"<otazky", Otazky},
+    {"<otazky", Otazky, {}, kQuestionsOwn},
 };
 
 } // namespace

@@ -75,8 +75,11 @@ constexpr CommandRow kRows[] = {
     {59, "statistika", Statistika},
 };
 
+constexpr DataFileReader kTreeListReader = {ReadWithoutPhotos<ParseTreeList>};
+constexpr AttributeRule kTreeListOwn[] = {{"src", ValueKind::DataFile, {}, &kTreeListReader}};
+
 constexpr ElementRow kElements[] = {
-    {"<kvizstromy", Kvizstromy},
+    {"<kvizstromy", Kvizstromy, {}, kTreeListOwn},
 };
 
 } // namespace

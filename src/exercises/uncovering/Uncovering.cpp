@@ -55,9 +55,16 @@ constexpr std::array kCommandRows = {
     CommandRow{25, "odkrNE", OdkrNE},
 };
 
+// Solving the game rewrites the onclick of the current variant ("panelon-" and the photograph);
+// the value written for the build only has to be there.
+constexpr AttributeRule kPlateOwn[] = {{"src", ValueKind::DataFile, {}, &kPhotoListReader},
+                                       {"onclick", ValueKind::Text}};
+constexpr AttributeRule kOldPlateOwn[] = {{"src", ValueKind::DataFile, {}, &kOldPhotoListReader}};
+constexpr AttributeGroup kPlateGroups[] = {kPlateAttributes, kEventAttributes};
+
 constexpr std::array kElementRows = {
-    ElementRow{"<odkryvacka", BuildNew},
-    ElementRow{"<odkryvackastara", BuildOld},
+    ElementRow{"<odkryvacka", BuildNew, kPlateGroups, kPlateOwn},
+    ElementRow{"<odkryvackastara", BuildOld, kPlateGroups, kOldPlateOwn},
 };
 
 const PhotoList& Photos(const PlayerContext& ctx) {

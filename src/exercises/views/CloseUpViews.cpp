@@ -74,6 +74,10 @@ constexpr CommandRow kRows[] = {
 
 } // namespace
 
+std::vector<std::string_view> CloseUpViews::PagesRead() {
+    return SectionPages();
+}
+
 std::span<const CommandRow> CloseUpViews::CommandRows() {
     return kRows;
 }

@@ -16,6 +16,8 @@ class CloseUpViews : public Exercise {
     void Reset(ResetPoint point) override;
     void Describe(PlayerContext& ctx, QJsonObject& out) const override;
     static std::span<const CommandRow> CommandRows();
+    // The detail views read the descriptions of the river sections from their pages.
+    static std::vector<std::string_view> PagesRead();
 
     // The magnifier: the large photograph of the specimen of a line in its frame over the
     // backdrop, and the specimen's description picture.
