@@ -2,7 +2,9 @@
 
 #include "ui/CellMetrics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -70,7 +72,8 @@ void TFont::SetPitch(TFontPitch pitch) {
 namespace {
 // Pixel size whose cell (ascent plus descent) is the wanted height; the metrics scale linearly.
 int PixelSizeForCell(const QFont& base, int cell) {
-    return std::max(1, static_cast<int>(std::lround(cell / CellToPixelRatio(base))));
+    const double size = std::round(cell / CellToPixelRatio(base));
+    return static_cast<int>(std::clamp(size, 1.0, static_cast<double>(kMaxFontPixelSize)));
 }
 } // namespace
 
@@ -103,9 +106,11 @@ QFont TFont::MakeQFont() const {
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleStrategy(QFont::NoSubpixelAntialias);
-    if (height_ < 0)
-        f.setPixelSize(-height_);
-    else if (height_ > 0)
+    // Heights as wide as int: negate and compare in 64 bits.
+    const std::int64_t height = height_;
+    if (height < 0)
+        f.setPixelSize(static_cast<int>(std::min<std::int64_t>(-height, kMaxFontPixelSize)));
+    else if (height > 0)
         f.setPixelSize(PixelSizeForCell(f, height_));
     else
         f.setPixelSize(kDefaultFontPixelSize);

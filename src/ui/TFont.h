@@ -60,3 +60,6 @@ class TFont {
 
 // The pixel size of the default height 0 ("let the font mapper choose").
 constexpr int kDefaultFontPixelSize = 13;
+// The largest pixel size a font is made at: a title may ask for any height, but a glyph taller
+// than a few screens shows nothing more, and larger sizes overflow every measure made from them.
+constexpr int kMaxFontPixelSize = 4096;

@@ -16,11 +16,22 @@
 
 namespace {
 
+constexpr int kWindowWidth = 1024;
+constexpr int kWindowHeight = 768;
+
 // Where every shown, enabled control lies in the window, children after their parents.
 void CollectTargets(const TWinControl& parent, std::vector<QRect>& out) {
     for (const TControl* c : parent.Controls()) {
         if (!c->Visible || !c->Enabled) continue;
-        const QRect r(c->ClientOrigin(), QSize(c->Width, c->Height));
+        // A title may put a control anywhere at any size: keep the part inside the window,
+        // measured in 64 bits so that far edges do not overflow.
+        const QPoint o = c->ClientOrigin();
+        auto edge = [](qint64 v, int limit) {
+            return static_cast<int>(std::clamp<qint64>(v, 0, limit));
+        };
+        const QRect r(QPoint(edge(o.x(), kWindowWidth), edge(o.y(), kWindowHeight)),
+                      QPoint(edge(qint64(o.x()) + c->Width, kWindowWidth) - 1,
+                             edge(qint64(o.y()) + c->Height, kWindowHeight) - 1));
         if (!r.isEmpty()) out.push_back(r);
         if (const auto* win = dynamic_cast<const TWinControl*>(c)) CollectTargets(*win, out);
     }
