@@ -8,6 +8,7 @@
 #include "exercises/animation/ReturnAnimation.h"
 #include "exercises/forest/StoreyVerdict.h"
 #include "exercises/views/CloseUpViews.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
