@@ -6,6 +6,7 @@
 #include "commands/RunCommand.h"
 #include "exercises/grid/RelationGrid.h"
 #include "shell/AppDir.h"
+#include "shell/CoreObjects.h"
 #include "shell/TForm1.h"
 #include "support/HeadlessBench.h"
 #include "ui/Clock.h"
@@ -87,15 +88,15 @@ int main(int argc, char** argv) {
     AppDir = dir.string() + "/";
     TForm1 form;
     form.FormCreate();
-    RelationGrid& grid = form.Room<RelationGrid>();
+    RelationGrid& grid = MainContext().Room<RelationGrid>();
 
     // Trials that never reach the best score: draw, score and paint only.
     grid.BestScore = 1000;
-    grid.SearchBestArrangement(form.Context);
+    grid.SearchBestArrangement(MainContext());
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kTrials; ++i) {
         grid.BestScore = 1000;
-        grid.SearchBestArrangement(form.Context);
+        grid.SearchBestArrangement(MainContext());
     }
     const double trialMs = Ms(std::chrono::steady_clock::now() - t0) / kTrials;
 
@@ -104,17 +105,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kLoggedTrials; ++i) {
         grid.BestScore = 0;
         grid.GridScore = 0;
-        grid.SearchBestArrangement(form.Context);
+        grid.SearchBestArrangement(MainContext());
     }
     const double loggedMs = Ms(std::chrono::steady_clock::now() - l0) / kLoggedTrials;
 
     // The search as the timer runs it: one trial per 1 ms tick of the virtual clock.
     grid.BestScore = 0;
-    RunCommand(form.Context, "resenistredni2", -1);
+    RunCommand(MainContext(), "resenistredni2", -1);
     const auto s0 = std::chrono::steady_clock::now();
     Clock::Instance().Advance(kTimerMs);
     const double searchMs = Ms(std::chrono::steady_clock::now() - s0);
-    RunCommand(form.Context, "ns-stredni",
+    RunCommand(MainContext(), "ns-stredni",
                -1); // leaving (here: rebuilding) the page stops the search
     Clock::Instance().Advance(5);
 

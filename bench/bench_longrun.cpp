@@ -6,6 +6,7 @@
 // whether it stays under 4 MiB.
 #include "commands/RunCommand.h"
 #include "shell/AppDir.h"
+#include "shell/CoreObjects.h"
 #include "shell/TForm1.h"
 #include "support/HeadlessBench.h"
 #include "ui/Clock.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     TForm1 form;
     form.FormCreate();
     std::printf("start: %.1f MiB resident\n", ResidentMiB());
-    auto run = [&form](const char* command) { RunCommand(form.Context, command, -1); };
+    auto run = [&form](const char* command) { RunCommand(MainContext(), command, -1); };
     Clock& clock = Clock::Instance();
 
     // The search makes one trial per 1 ms tick; every 100 trials the window is painted.

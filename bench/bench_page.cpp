@@ -7,6 +7,7 @@
 #include "page/ShowPage.h"
 #include "page/Tstrana.h"
 #include "shell/AppDir.h"
+#include "shell/CoreObjects.h"
 #include "shell/TForm1.h"
 #include "support/HeadlessBench.h"
 #include "support/Processes.h"
@@ -187,13 +188,13 @@ int main(int argc, char** argv) {
     AppDir = title.dir.string() + "/";
     TForm1 form;
     form.FormCreate();
-    ShowPage(form.Context, "prazdna", 0);
+    ShowPage(MainContext(), "prazdna", 0);
     (void)form.RenderImage();
     const long emptyKb = StatusKb("VmRSS:");
 
     // Warm up: fills the content cache and the font caches.
-    ShowPage(form.Context, "strana1", 0);
-    ShowPage(form.Context, "strana2", 0);
+    ShowPage(MainContext(), "strana1", 0);
+    ShowPage(MainContext(), "strana2", 0);
 
     // For a profiler: `bench_page --paint SCALE N [direct]` paints the whole window N times at a
     // scale, its pictures' scaled copies made (or, direct, keeping none), and ends.
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    Tbuffik& loader = *form.Buffik;
+    Tbuffik& loader = MainContext().Content();
     PictureCache& cache = loader.DecodedPictures();
     const std::size_t limit = cache.LimitBytes();
 
@@ -231,20 +232,20 @@ int main(int argc, char** argv) {
     // A first visit: from the other page, with none of the pictures decoded yet.
     double firstMs = 0;
     for (int r = 0; r < kSwitches; ++r) {
-        ShowPage(form.Context, r % 2 ? "strana2" : "strana1", 0);
+        ShowPage(MainContext(), r % 2 ? "strana2" : "strana1", 0);
         cache.Clear();
         const auto s0 = std::chrono::steady_clock::now();
-        ShowPage(form.Context, r % 2 ? "strana1" : "strana2", 0);
+        ShowPage(MainContext(), r % 2 ? "strana1" : "strana2", 0);
         firstMs += Ms(std::chrono::steady_clock::now() - s0);
     }
     firstMs /= kSwitches;
 
     // Coming back: both pages were shown before.
-    ShowPage(form.Context, "strana1", 0);
-    ShowPage(form.Context, "strana2", 0);
+    ShowPage(MainContext(), "strana1", 0);
+    ShowPage(MainContext(), "strana2", 0);
     const auto b0 = std::chrono::steady_clock::now();
     for (int r = 0; r < kSwitches; ++r)
-        ShowPage(form.Context, r % 2 ? "strana2" : "strana1", 0);
+        ShowPage(MainContext(), r % 2 ? "strana2" : "strana1", 0);
     const double backMs = Ms(std::chrono::steady_clock::now() - b0) / kSwitches;
 
     const MoveFigures big = MeasureMoves(form, 200, 150);
@@ -281,18 +282,18 @@ int main(int argc, char** argv) {
         for (int r = 0; r < kVisits; ++r) {
             const char* other = r % 2 ? "strana2" : "strana1";
             const char* page = r % 2 ? "strana1" : "strana2";
-            ShowPage(form.Context, other, 0);
+            ShowPage(MainContext(), other, 0);
             (void)form.RenderChanges(frame, screen.scale);
             cache.Clear();
             copies.Clear();
             for (Cost& visit : visits) {
                 const Cost c = Measure(1, [&](int) {
-                    ShowPage(form.Context, page, 0);
+                    ShowPage(MainContext(), page, 0);
                     (void)form.RenderChanges(frame, screen.scale);
                 });
                 visit.wallMs += c.wallMs / kVisits;
                 visit.cpuMs += c.cpuMs / kVisits;
-                ShowPage(form.Context, other, 0);
+                ShowPage(MainContext(), other, 0);
                 (void)form.RenderChanges(frame, screen.scale);
             }
         }

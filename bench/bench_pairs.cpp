@@ -4,6 +4,7 @@
 #include "exercises/pairs/ConnectingPairs.h"
 #include "page/ShowPage.h"
 #include "shell/AppDir.h"
+#include "shell/CoreObjects.h"
 #include "shell/TForm1.h"
 #include "support/HeadlessBench.h"
 #include "ui/Clock.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     {
         TForm1 form;
         form.FormCreate();
-        ConnectingPairs& game = form.Room<ConnectingPairs>();
+        ConnectingPairs& game = MainContext().Room<ConnectingPairs>();
         const QPoint origin(12, 34);
         TShiftState left;
         left.Left = true;
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
             moveMs += Ms(std::chrono::steady_clock::now() - t0);
 
             QJsonObject state;
-            game.Describe(form.Context, state);
+            game.Describe(MainContext(), state);
             const QJsonObject r = state["repainted"].toObject();
             const QRect rect(r["left"].toInt(), r["top"].toInt(), r["width"].toInt(),
                              r["height"].toInt());

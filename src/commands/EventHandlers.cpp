@@ -20,8 +20,9 @@ void vyhodnotOnClick(PlayerContext& ctx, TObject* sender) {
 }
 
 void vyhodnotOnDown(PlayerContext& ctx, TObject* sender, TMouseButton, TShiftState, int x, int y) {
-    ctx.Form().EventMouseX = x;
-    ctx.Form().EventMouseY = y;
+    TForm1& form = ctx.Form();
+    form.EventMouseX = x;
+    form.EventMouseY = y;
     RunCommand(ctx, "ondown", LineOf(sender));
 }
 

@@ -37,7 +37,7 @@ void Spusti(CommandRun& run) {
 // with an error, and a missing file opens nothing (the desktop would not open it either).
 void Spustifile(CommandRun& run) {
     if (run.Field(1).empty()) return;
-    const auto file = run.Ctx.Form().Buffik->Resolver().Find(run.Field(1));
+    const auto file = run.Ctx.Content().Resolver().Find(run.Field(1));
     if (!file) {
         WarnAuthor(run.Ctx.Doc(), run.Line,
                    "file " + QuotedForAuthor(run.Field(1)) + " does not exist");
@@ -49,7 +49,7 @@ void Spustifile(CommandRun& run) {
 void Ulozfile(CommandRun& run) {
     if (run.Field(1).empty()) return;
     // Refuses names outside the title folder before asking the user anything.
-    const auto source = run.Ctx.Form().Buffik->Resolver().Find(run.Field(1));
+    const auto source = run.Ctx.Content().Resolver().Find(run.Field(1));
     // The copy keeps the file's own name unless the user gives another.
     const auto destination = ExecuteSaveDialog(
         SaveDialogOptions{.Filter = "*.pdf|*.pdf|*.*|*.*",

@@ -68,7 +68,7 @@ void Zf(CommandRun& run) {
     const std::string& name = run.Field(1);
     if (name.empty()) return;
     TForm1& form = run.Ctx.Form();
-    Tbuffik& loader = *form.Buffik;
+    Tbuffik& loader = run.Ctx.Content();
     loader.LoadPicture(name);
 
     form.Image2.reset();

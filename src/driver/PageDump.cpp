@@ -1,7 +1,7 @@
 #include "document/Taplikace.h"
 #include "driver/StateDump.h"
+#include "page/PlayerContext.h"
 #include "page/Tstrana.h"
-#include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 
 #include <QJsonArray>
@@ -20,9 +20,9 @@ void AddLineStates(const Taplikace& doc, int page, QJsonObject& out) {
 }
 } // namespace
 
-void AddPageState(TForm1& form, QJsonObject& dump) {
+void AddPageState(const PlayerContext& ctx, QJsonObject& dump) {
     QJsonObject page;
-    const Taplikace* doc = form.Aplikace.get();
+    const Taplikace* doc = ctx.doc;
     const int current = doc ? doc->CurrentPage : 0;
     page["number"] = current;
     page["name"] = doc && current >= 1 && current < static_cast<int>(doc->PageNames.size())
@@ -34,8 +34,8 @@ void AddPageState(TForm1& form, QJsonObject& dump) {
     QJsonObject lineStates;
     if (doc) {
         AddLineStates(*doc, current, lineStates);
-        if (form.Strana) {
-            for (const std::string& name : form.Strana->OpenPanels) {
+        if (ctx.page) {
+            for (const std::string& name : ctx.page->OpenPanels) {
                 open.append(QString::fromStdString(Cp1250ToUtf8(name)));
                 AddLineStates(*doc, doc->PageByName(name), lineStates);
             }

@@ -2,6 +2,7 @@
 
 #include "commands/RunCommand.h"
 #include "driver/StateDump.h"
+#include "shell/CoreObjects.h"
 #include "shell/TForm1.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
@@ -124,7 +125,7 @@ bool ScriptDriver::Execute(const ScriptStep& step) {
         break;
     case StepKind::Run: {
         const std::string text = Utf8ToCp1250(step.Text);
-        RunGuarded([&] { RunCommand(form_.Context, text, -1); });
+        RunGuarded([&] { RunCommand(MainContext(), text, -1); });
         AfterEvent();
         break;
     }
@@ -148,7 +149,8 @@ bool ScriptDriver::Execute(const ScriptStep& step) {
                          step.Text.c_str());
             return false;
         }
-        file.write(QJsonDocument(BuildStateDump(form_, host_)).toJson(QJsonDocument::Indented));
+        file.write(
+            QJsonDocument(BuildStateDump(MainContext(), host_)).toJson(QJsonDocument::Indented));
         break;
     }
     case StepKind::Quit:

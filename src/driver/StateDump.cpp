@@ -4,6 +4,7 @@
 #include "exercises/ExerciseTable.h"
 #include "exercises/grid/RelationGrid.h"
 #include "exercises/treequiz/TreeQuiz.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/HeadlessHost.h"
@@ -67,7 +68,8 @@ QJsonObject TimerState(const TTimer& t) {
 
 } // namespace
 
-QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
+QJsonObject BuildStateDump(PlayerContext& ctx, const HeadlessHost& host) {
+    TForm1& form = ctx.Form();
     QJsonObject dump;
     QJsonObject window;
     window["left"] = form.Left;
@@ -102,10 +104,10 @@ QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
         {"EventMouseY", form.EventMouseY},
         {"DownX", form.DownX},
         {"DownY", form.DownY},
-        {"QuizAsked", form.Room<TreeQuiz>().QuizAsked},
-        {"QuizCorrect", form.Room<TreeQuiz>().QuizCorrect},
-        {"QuizVariant", form.Room<TreeQuiz>().QuizVariant},
-        {"BestScore", form.Room<RelationGrid>().BestScore},
+        {"QuizAsked", ctx.Room<TreeQuiz>().QuizAsked},
+        {"QuizCorrect", ctx.Room<TreeQuiz>().QuizCorrect},
+        {"QuizVariant", ctx.Room<TreeQuiz>().QuizVariant},
+        {"BestScore", ctx.Room<RelationGrid>().BestScore},
     };
     for (const auto& [name, value] : vars)
         state[name] = value;
@@ -116,7 +118,7 @@ QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
     dump["state"] = state;
 
     QJsonObject exercises;
-    form.Exercises->Describe(form.Context, exercises);
+    ctx.exercises->Describe(ctx, exercises);
     dump["exercises"] = exercises;
 
     QJsonArray messages;
@@ -128,6 +130,6 @@ QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host) {
         opened.append(QString::fromStdString(o));
     dump["opened"] = opened;
 
-    AddPageState(form, dump);
+    AddPageState(ctx, dump);
     return dump;
 }

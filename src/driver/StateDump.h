@@ -2,10 +2,11 @@
 // The state of the player as one JSON object, for scripted tests and authors' checks.
 #include <QJsonObject>
 
-class TForm1;
+struct PlayerContext;
 class HeadlessHost;
 
-QJsonObject BuildStateDump(TForm1& form, const HeadlessHost& host);
+// The dump of the context's window, its exercises and its document.
+QJsonObject BuildStateDump(PlayerContext& ctx, const HeadlessHost& host);
 
 // The parts that belong to the document and the page (page, lineStates, openPanels).
-void AddPageState(TForm1& form, QJsonObject& dump);
+void AddPageState(const PlayerContext& ctx, QJsonObject& dump);

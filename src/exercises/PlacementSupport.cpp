@@ -6,6 +6,7 @@
 #include "document/Taplikace.h"
 #include "document/TitleNumbers.h"
 #include "document/ValueSyntax.h"
+#include "page/PlayerContext.h"
 #include "page/ShowPage.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"

@@ -12,6 +12,7 @@
 #include "page/DrawFrame.h"
 #include "page/ElementBuilders.h"
 #include "page/FindObject.h"
+#include "page/PlayerContext.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 #include "ui/ImageRect.h"

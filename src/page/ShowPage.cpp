@@ -32,16 +32,17 @@ void ShowPage(PlayerContext& ctx, std::string_view pageName, std::int32_t pageNu
 
     // Whatever happens in the build, the window ends enabled with a strip on top.
     struct Finish {
+        PlayerContext& ctx;
         TForm1& form;
         ~Finish() {
             try {
-                form.AddMoveStrip();
+                form.AddMoveStrip(ctx);
             } catch (...) {
                 // Only an exhausted memory gets here; the page stays usable without a strip.
             }
             form.Enabled = true;
         }
-    } finish{form};
+    } finish{ctx, form};
 
     if (pageNumber == 0) pageNumber = doc.PageByName(pageName);
     if (pageNumber < 1 || pageNumber > doc.PageCount() || pageNumber > Taplikace::kMaxPages) return;

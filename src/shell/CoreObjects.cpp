@@ -2,6 +2,7 @@
 
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
+#include "exercises/ExerciseTable.h"
 #include "page/ShowPage.h"
 #include "page/Tstrana.h"
 #include "shell/AppDir.h"
@@ -9,45 +10,84 @@
 #include "ui/Errors.h"
 #include "ui/TFlashPlayer.h"
 
-void CoreObjectDeleter::operator()(Tbuffik* p) const {
-    delete p;
-}
-void CoreObjectDeleter::operator()(Tstrana* p) const {
-    delete p;
-}
-void CoreObjectDeleter::operator()(Taplikace* p) const {
-    delete p;
+#include <algorithm>
+#include <cassert>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Declared in the order of creation.
+struct MainObjects {
+    ExerciseSet Exercises;
+    std::unique_ptr<Tbuffik> Loader;
+    std::unique_ptr<Tstrana> Page;
+    std::unique_ptr<Taplikace> Document;
+    PlayerContext Context;
+};
+
+// One entry per main window, in the order they were opened. The program has one; a test may
+// open a second while the first is still there, and then works on the second.
+std::vector<std::unique_ptr<MainObjects>> g_open;
+
+MainObjects& Latest() {
+    assert(!g_open.empty() && "the main window's context is used while the window exists");
+    return *g_open.back();
 }
 
-void CreateCoreObjects(TForm1& form) {
-    form.Buffik.reset(new Tbuffik(AppDir));
-    form.Strana.reset(new Tstrana(form));
-    form.Context.content = form.Buffik.get();
-    form.Context.page = form.Strana.get();
+} // namespace
+
+PlayerContext& MainContext() {
+    return Latest().Context;
+}
+
+void OpenMainContext(TForm1& form) {
+    auto main = std::make_unique<MainObjects>();
+    main->Context.form = &form;
+    main->Context.exercises = &main->Exercises;
+    g_open.push_back(std::move(main));
+}
+
+void CreateCoreObjects() {
+    MainObjects& main = Latest();
+    Tbuffik* loader = nullptr;
+    PlayerContext& ctx = main.Context;
+    main.Exercises.Reset(ResetPoint::StartUp);
+    main.Loader = std::make_unique<Tbuffik>(AppDir);
+    loader = main.Loader.get();
+    main.Page = std::make_unique<Tstrana>(ctx.Form());
+    ctx.content = main.Loader.get();
+    ctx.page = main.Page.get();
     // Movies are opened by the player itself, through the title's name resolution.
-    TFlashPlayer::SetMovieLocator([&form](const std::string& path) -> std::optional<std::string> {
-        if (!form.Buffik || path.compare(0, AppDir.size(), AppDir) != 0) return std::nullopt;
+    // The locator asks the loader it was set with while that loader is still open.
+    TFlashPlayer::SetMovieLocator([loader](const std::string& path) -> std::optional<std::string> {
+        const bool open = std::any_of(g_open.begin(), g_open.end(), [loader](const auto& m) {
+            return m->Loader.get() == loader;
+        });
+        if (!open || path.compare(0, AppDir.size(), AppDir) != 0) return std::nullopt;
         try {
-            const auto file = form.Buffik->Resolver().Find(path.substr(AppDir.size()));
+            const auto file = loader->Resolver().Find(path.substr(AppDir.size()));
             return file ? std::optional<std::string>(file->string()) : std::nullopt;
         } catch (const SibrenaError&) {
             return std::nullopt;
         }
     });
-    if (!form.Buffik->Resolver().Find(kDefinitionFile)) {
+    if (!main.Loader->Resolver().Find(kDefinitionFile)) {
         throw SibrenaError("Titul nebyl nalezen: ve složce „" + AppDir +
                            "“ chybí soubor media/defin1.htm.");
     }
-    form.Aplikace.reset(new Taplikace(*form.Buffik, kDefinitionFile));
-    form.Context.doc = form.Aplikace.get();
-    ShowPage(form.Context, "", 1);
+    main.Document = std::make_unique<Taplikace>(*main.Loader, kDefinitionFile);
+    ctx.doc = main.Document.get();
+    ShowPage(ctx, "", 1);
 }
 
-void DestroyCoreObjects(TForm1& form) {
-    form.Context.page = nullptr;
-    form.Context.doc = nullptr;
-    form.Context.content = nullptr;
-    form.Strana.reset();
-    form.Aplikace.reset();
-    form.Buffik.reset();
+void CloseMainContext() {
+    if (g_open.empty()) return;
+    MainObjects& main = *g_open.back();
+    main.Context = {};
+    // The page objects first, then what they were built from; the exercises last.
+    main.Page.reset();
+    main.Document.reset();
+    main.Loader.reset();
+    g_open.pop_back();
 }

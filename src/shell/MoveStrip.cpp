@@ -1,5 +1,6 @@
 // The strip across the top of the window by which the borderless window is dragged.
 #include "commands/HandlerTable.h"
+#include "page/PlayerContext.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
@@ -9,8 +10,8 @@ constexpr int kStripHeight = 15;
 constexpr int kCloseCornerWidth = 50; // left free for a close button in the corner
 } // namespace
 
-void TForm1::AddMoveStrip() {
-    Tstrana& page = *Strana;
+void TForm1::AddMoveStrip(PlayerContext& ctx) {
+    Tstrana& page = ctx.Page();
     const int index = page.CreateLabel();
     TLabel& strip = *page.Labels[index];
     strip.Tag = -999;
@@ -23,7 +24,7 @@ void TForm1::AddMoveStrip() {
     strip.Cursor = TCursor::crHandPoint;
     strip.Transparent = true;
     strip.SetCaption("");
-    strip.OnMouseMove = MouseMoveHandler(Context, "formPresun");
-    strip.OnMouseDown = MouseHandler(Context, "presunMouseDown");
+    strip.OnMouseMove = MouseMoveHandler(ctx, "formPresun");
+    strip.OnMouseDown = MouseHandler(ctx, "presunMouseDown");
     strip.Visible = true;
 }

@@ -1,12 +1,13 @@
 #include "shell/TForm1.h"
 
 #include "commands/HandlerTable.h"
-#include "exercises/ExerciseTable.h"
 #include "shell/AppDir.h"
 #include "shell/CoreObjects.h"
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
 #include "ui/Random.h"
+
+#include <cassert>
 
 TForm1* Form1 = nullptr;
 
@@ -22,23 +23,24 @@ TForm1::TForm1() {
     Color = clSilver;
     Width = kFormWidth;
     Height = kFormHeight;
-    Exercises = std::make_unique<ExerciseSet>();
-    Context.form = this;
-    Context.exercises = Exercises.get();
+    // The context first: the fixed controls and the timers are bound to it.
+    OpenMainContext(*this);
     CreateFixedControls();
 }
 
 TForm1::~TForm1() {
     // Page objects go first: they may be children of the fixed controls' parent.
-    DestroyCoreObjects(*this);
+    assert(&MainContext().Form() == this && "main windows close in the reverse order of opening");
+    CloseMainContext();
     if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::CreateFixedControls() {
+    PlayerContext& ctx = MainContext();
     Image1 = std::make_unique<TImage>();
     Image1->Name = "Image1";
     Image1->SetBounds(0, 0, kFormWidth, kFormHeight);
-    Image1->OnMouseUp = MouseHandler(Context, "presunMouseUp");
+    Image1->OnMouseUp = MouseHandler(ctx, "presunMouseUp");
     Image1->SetParent(this);
 
     Label1 = std::make_unique<TLabel>();
@@ -51,7 +53,7 @@ void TForm1::CreateFixedControls() {
     Label1->Transparent = true;
     Label1->SetCaption("VYHODNOTIT");
     Label1->Visible = false;
-    Label1->OnClick = NotifyHandler(Context, "Label1Click");
+    Label1->OnClick = NotifyHandler(ctx, "Label1Click");
     Label1->SetParent(this);
 
     Panel1 = std::make_unique<TPanel>();
@@ -74,16 +76,16 @@ void TForm1::CreateFixedControls() {
     Button1->Name = "Button1";
     Button1->Caption = "Stop";
     Button1->Visible = false;
-    Button1->OnClick = NotifyHandler(Context, "Button1Click");
-    Button1->OnMouseDown = MouseHandler(Context, "Button1MouseDown");
+    Button1->OnClick = NotifyHandler(ctx, "Button1Click");
+    Button1->OnMouseDown = MouseHandler(ctx, "Button1MouseDown");
     Button1->SetParent(this);
 
     Button2 = std::make_unique<TButton>();
     Button2->Name = "Button2";
     Button2->Caption = "Play";
     Button2->Visible = false;
-    Button2->OnClick = NotifyHandler(Context, "Button2Click");
-    Button2->OnMouseDown = MouseHandler(Context, "Button2MouseDown");
+    Button2->OnClick = NotifyHandler(ctx, "Button2Click");
+    Button2->OnMouseDown = MouseHandler(ctx, "Button2MouseDown");
     Button2->SetParent(this);
 
     Edit1 = std::make_unique<TEdit>();
@@ -105,11 +107,12 @@ void TForm1::CreateFixedControls() {
     for (const TimerDesign& t : timers) {
         t.timer.SetEnabled(false);
         t.timer.SetInterval(t.interval);
-        t.timer.SetOnTimer(NotifyHandler(Context, t.handler));
+        t.timer.SetOnTimer(NotifyHandler(ctx, t.handler));
     }
 }
 
 void TForm1::FormCreate() {
+    assert(&MainContext().Form() == this && "the window opened last starts");
     ShowCoordinates = 0;
     AllDraggable = 0;
     StayOnTopDone = 0;
@@ -135,9 +138,7 @@ void TForm1::FormCreate() {
     if (screen.height() < 801) Top = 0;
     ApplyWindowPosition();
 
-    Exercises->Reset(ResetPoint::StartUp);
-
-    CreateCoreObjects(*this);
+    CreateCoreObjects();
 }
 
 void TForm1::ApplyWindowPosition() {

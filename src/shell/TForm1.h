@@ -1,11 +1,11 @@
 #pragma once
-// The main window: a borderless, silver 1024 x 768 form with its fixed controls, its five timers,
-// the program-wide run-time state, the exercises and the three core objects (loader, page,
-// document), and the context that hands them to the rest of the player.
+// The main window: a borderless, silver 1024 x 768 form with its fixed controls, its five timers
+// and the program-wide run-time state. The exercises, the loader, the page, the document and the
+// context that hands them to the rest of the player live beside it in the shell
+// (shell/CoreObjects.h), for as long as the window exists.
 //
 // The form has no handlers of its own: its controls and timers are given named handlers from the
 // handler table (commands/HandlerTable.h), whose rows live with the behaviour they start.
-#include "page/PlayerContext.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 #include "ui/TForm.h"
@@ -18,17 +18,7 @@
 #include <string>
 #include <vector>
 
-class Tbuffik;
-class Taplikace;
-class Tstrana;
-class ExerciseSet;
-
-// Frees the core objects where their classes are complete (shell/CoreObjects.cpp).
-struct CoreObjectDeleter {
-    void operator()(Tbuffik* p) const;
-    void operator()(Tstrana* p) const;
-    void operator()(Taplikace* p) const;
-};
+struct PlayerContext;
 
 class TForm1 : public TForm {
   public:
@@ -65,22 +55,10 @@ class TForm1 : public TForm {
     bool Minimized = false;
     bool Closed = false;
 
-    // The exercises, one room each (exercises/ExerciseTable.cpp).
-    std::unique_ptr<ExerciseSet> Exercises;
-    template <class T> T& Room() const { return RoomOf<T>(*Exercises); }
-
-    // The core objects, created by FormCreate in this order.
-    std::unique_ptr<Tbuffik, CoreObjectDeleter> Buffik;
-    std::unique_ptr<Tstrana, CoreObjectDeleter> Strana;
-    std::unique_ptr<Taplikace, CoreObjectDeleter> Aplikace;
-
-    // The form, its exercises and the core objects, for everything the form hands work to.
-    PlayerContext Context;
-
     // Start-up: state, placement, AppDir, the core objects and page 1. Errors propagate.
     void FormCreate();
-    // Creates the window-moving strip on the current page, above everything built so far.
-    void AddMoveStrip();
+    // Creates the window-moving strip on the context's page, above everything built so far.
+    void AddMoveStrip(PlayerContext& ctx);
     // Asks the window system to put the form at its Left and Top.
     void ApplyWindowPosition();
     void SetStayOnTop(bool on);

@@ -119,8 +119,8 @@ TEST(DisplayCommands, EventAttributesAndMissingCommands) {
     // An empty or missing attribute, a line outside the document and no object do nothing.
     f.RunEvent("onclick", "prazdny");
     f.RunEvent("ondown", "klik");
-    RunCommand(f.form->Context, "onclick", 100000);
-    RunCommand(f.form->Context, "onclick", -1);
+    RunCommand(MainContext(), "onclick", 100000);
+    RunCommand(MainContext(), "onclick", -1);
     EXPECT_FALSE(f.Visible("a"));
     EXPECT_TRUE(f.host.Messages.empty());
 }

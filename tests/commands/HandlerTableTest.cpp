@@ -39,7 +39,7 @@ TEST(HandlerTable, RefusesBrokenRows) {
 TEST(HandlerTable, HandlersAreGivenByNameAndKind) {
     PlayerFixture f;
     f.Start("<page pagename=\"p\">\n</page>\n");
-    PlayerContext& ctx = f.form->Context;
+    PlayerContext& ctx = MainContext();
     EXPECT_EQ(MouseHandler(ctx, "presunMouseDown").Name(), "presunMouseDown");
     EXPECT_EQ(NotifyHandler(ctx, "Timerluz").Name(), "Timerluz");
     EXPECT_THROW(MouseHandler(ctx, "nikdo"), std::logic_error);

@@ -108,8 +108,8 @@ TEST(NumberedSets, FillLevelStopsAtNineAndSurvivesThePage) {
         f.Run("studnaplus");
     EXPECT_EQ(f.Shown("stud", 0, 9), "stud8");
     EXPECT_FALSE(f.Visible("studna"));
-    ShowPage(f.form->Context, "jinde", 0);
-    ShowPage(f.form->Context, "p", 0);
+    ShowPage(MainContext(), "jinde", 0);
+    ShowPage(MainContext(), "p", 0);
     f.Run("studnaplus");
     f.Run("studnaplus");
     EXPECT_EQ(f.Shown("stud", 0, 9), "stud9");

@@ -72,7 +72,7 @@ TEST(PanelPages, CloseHidesAtOnceAndFreesOnTimer1) {
     f.Run("panelon-info");
     f.RunEvent("onclick", "t"); // nothing: t has no onclick
     const auto line = FindObject(f.Doc(), "name=\"uvnitr\"", "info", 0);
-    RunCommand(f.form->Context, "onclick", line); // the panel's own text closes its page
+    RunCommand(MainContext(), "onclick", line); // the panel's own text closes its page
     TControl* panel = f.ObjectOn("info", "ramec");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->Visible);

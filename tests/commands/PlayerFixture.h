@@ -7,6 +7,7 @@
 #include "page/FindObject.h"
 #include "page/Tstrana.h"
 #include "shell/AppDir.h"
+#include "shell/CoreObjects.h"
 #include "shell/TForm1.h"
 #include "support/PlayerRun.h"
 #include "ui/Clock.h"
@@ -50,17 +51,17 @@ class PlayerFixture {
 
     // Runs a command text (UTF-8) as the driver's `run` step does.
     void Run(const std::string& command) {
-        RunGuarded([&] { RunCommand(form->Context, Utf8ToCp1250(command), -1); });
+        RunGuarded([&] { RunCommand(MainContext(), Utf8ToCp1250(command), -1); });
     }
     // Runs an event attribute of the first line named so.
     void RunEvent(const std::string& attribute, const std::string& name) {
         const std::int32_t line = Line(name);
-        RunGuarded([&] { RunCommand(form->Context, attribute, line); });
+        RunGuarded([&] { RunCommand(MainContext(), attribute, line); });
     }
     void Advance(int ms) { Clock::Instance().Advance(ms); }
 
-    Taplikace& Doc() { return *form->Aplikace; }
-    Tstrana& Page() { return *form->Strana; }
+    Taplikace& Doc() { return MainContext().Doc(); }
+    Tstrana& Page() { return MainContext().Page(); }
     std::int32_t Line(const std::string& name) {
         return FindObject(Doc(), NameFragment("name", name), "", Doc().CurrentPage);
     }

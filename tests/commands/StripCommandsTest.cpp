@@ -65,14 +65,14 @@ TEST(Strip, BoundsAndArrows) {
 TEST(Strip, HoldingAnArrowRepeatsEvery50ms) {
     StripFixture f(1200, 28);
     const auto arrow = f.Line("vpravo");
-    RunCommand(f.form->Context, "ondown", arrow);
+    RunCommand(MainContext(), "ondown", arrow);
     EXPECT_EQ(f.Left("pas"), 13);
     EXPECT_TRUE(f.form->RepeatTimer.Enabled());
     EXPECT_EQ(f.form->RepeatTimer.Interval(), 50);
     EXPECT_EQ(f.form->RepeatTimer.Tag, arrow);
     f.Advance(100);
     EXPECT_EQ(f.Left("pas"), -17);
-    RunCommand(f.form->Context, "onup", arrow);
+    RunCommand(MainContext(), "onup", arrow);
     EXPECT_FALSE(f.form->RepeatTimer.Enabled());
     f.Advance(500);
     EXPECT_EQ(f.Left("pas"), -17);

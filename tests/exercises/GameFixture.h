@@ -23,13 +23,13 @@ struct GameFixture : PlayerFixture {
         }
         title.Write("hry/seznam.txt", list);
     }
-    Puzzle& Game() { return form->Room<Puzzle>(); }
-    Uncovering& Uncover() { return form->Room<Uncovering>(); }
+    Puzzle& Game() { return MainContext().Room<Puzzle>(); }
+    Uncovering& Uncover() { return MainContext().Room<Uncovering>(); }
     TImage* Image(const std::string& name) { return dynamic_cast<TImage*>(Object(name)); }
     // The picture built by the first line containing the text.
     TImage* PictureWith(std::string_view text) {
         const std::int32_t line = FindObject(Doc(), text, "", Doc().CurrentPage);
-        return PictureOfLine(form->Context, line);
+        return PictureOfLine(MainContext(), line);
     }
     const LineState& StateWith(std::string_view text) {
         return Doc().LineStates[FindObject(Doc(), text, "", Doc().CurrentPage)];

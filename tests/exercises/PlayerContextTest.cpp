@@ -29,7 +29,7 @@ TEST(PlayerContext, ARoomBuiltAndPlayedWithoutTheGlobalWindow) {
 </page>
 )");
     ExerciseSet rooms;
-    PlayerContext ctx = f.form->Context;
+    PlayerContext ctx = MainContext();
     ctx.exercises = &rooms;
     const NoGlobalWindow unset;
 

@@ -6,6 +6,7 @@
 #include "document/Taplikace.h"
 #include "driver/ScriptDriver.h"
 #include "shell/AppDir.h"
+#include "shell/CoreObjects.h"
 #include "shell/StartUp.h"
 #include "shell/TForm1.h"
 #include "ui/Clock.h"
@@ -131,7 +132,7 @@ class RandomSession {
         options.VerifyPaint = true;
         options.ScriptPath = path_;
         driver_ = std::make_unique<ScriptDriver>(*form_, *host_, options);
-        pages_ = form_->Aplikace->PageNames;
+        pages_ = MainContext().Doc().PageNames;
         pages_.erase(pages_.begin()); // page numbers start at 1
         if (lines_ > 1) Write("# the window was closed; the player starts again");
     }

@@ -4,6 +4,7 @@
 #include "document/Taplikace.h"
 #include "page/ShowPage.h"
 #include "shell/AppDir.h"
+#include "shell/CoreObjects.h"
 #include "shell/TForm1.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
@@ -63,14 +64,15 @@ WalkReport WalkTitle(const std::string& dir, int maxPages) {
     {
         auto form = std::make_unique<TForm1>();
         RunGuarded([&] { form->FormCreate(); });
-        const int count =
-            form->Aplikace ? std::min(form->Aplikace->PageCount(), Taplikace::kMaxPages) : 0;
+        const int count = MainContext().HasDocument()
+                              ? std::min(MainContext().Doc().PageCount(), Taplikace::kMaxPages)
+                              : 0;
         const TShiftState none{};
         TShiftState left{};
         left.Left = true;
         for (const int page : PagesToWalk(count, maxPages)) {
             if (host.Closed) break;
-            RunGuarded([&] { ShowPage(form->Context, "", page); });
+            RunGuarded([&] { ShowPage(MainContext(), "", page); });
             Clock::Instance().Advance(100);
             (void)form->RenderImage();
             ++report.Pages;
@@ -79,8 +81,8 @@ WalkReport WalkTitle(const std::string& dir, int maxPages) {
             for (const QRect& r : targets) {
                 if (host.Closed) break;
                 // A click may have left the page: each object is clicked on its own page.
-                if (form->Aplikace->CurrentPage != page) {
-                    RunGuarded([&] { ShowPage(form->Context, "", page); });
+                if (MainContext().Doc().CurrentPage != page) {
+                    RunGuarded([&] { ShowPage(MainContext(), "", page); });
                     Clock::Instance().Advance(20);
                 }
                 const QPoint at = r.center();

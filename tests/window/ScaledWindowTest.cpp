@@ -3,6 +3,7 @@
 #include "driver/KeptFrame.h"
 #include "driver/StateDump.h"
 #include "shell/AppDir.h"
+#include "shell/CoreObjects.h"
 #include "shell/StartUp.h"
 #include "shell/TForm1.h"
 #include "shell/app/MainWindow.h"
@@ -101,7 +102,7 @@ struct Window {
     // The state of the page, without the window's place on the screen.
     QJsonObject Dump() {
         HeadlessHost recorder;
-        QJsonObject dump = BuildStateDump(*form, recorder);
+        QJsonObject dump = BuildStateDump(MainContext(), recorder);
         dump.remove("window");
         return dump;
     }

@@ -5,6 +5,7 @@
 #include "document/LineState.h"
 #include "document/TitleNumbers.h"
 #include "exercises/views/CloseUpViews.h"
+#include "page/PlayerContext.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 

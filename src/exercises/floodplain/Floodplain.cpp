@@ -7,6 +7,7 @@
 #include "exercises/PlacementSupport.h"
 #include "exercises/animation/ReturnAnimation.h"
 #include "exercises/floodplain/FloodplainProbes.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 
 #include <vector>

@@ -9,6 +9,7 @@
 #include "exercises/forest/StoreyElements.h"
 #include "exercises/forest/StoreyVerdict.h"
 #include "exercises/views/CloseUpViews.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"

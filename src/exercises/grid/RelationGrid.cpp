@@ -9,6 +9,7 @@
 #include "exercises/PlacementSupport.h"
 #include "exercises/grid/GridScore.h"
 #include "exercises/grid/SearchLog.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/Errors.h"
 #include "ui/Random.h"
@@ -250,9 +251,10 @@ std::span<const HandlerRow> RelationGrid::HandlerRows() {
 }
 
 void RelationGrid::SearchStep(PlayerContext& ctx) {
-    ctx.Form().SearchTimer.SetEnabled(false);
+    TTimer& search = ctx.Form().SearchTimer;
+    search.SetEnabled(false);
     SearchBestArrangement(ctx);
-    ctx.Form().SearchTimer.SetEnabled(true);
+    search.SetEnabled(true);
 }
 
 void RelationGrid::SearchBestArrangement(PlayerContext& ctx) {

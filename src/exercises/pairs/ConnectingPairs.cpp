@@ -5,6 +5,7 @@
 #include "document/Taplikace.h"
 #include "exercises/pairs/ConnectionVerdict.h"
 #include "page/FindObject.h"
+#include "page/PlayerContext.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 #include "ui/Errors.h"
@@ -243,8 +244,9 @@ void ConnectingPairs::Press(PlayerContext& ctx, int x, int y) {
     const std::int32_t hit = HitConnectItem(ConnectItems, x, y);
     if (TImage* surface = Surface(ctx)) SetPointerState(*surface, hit > 0, "", false);
     ConnectSelected = hit;
-    ctx.Form().DownX = x;
-    ctx.Form().DownY = y;
+    TForm1& form = ctx.Form();
+    form.DownX = x;
+    form.DownY = y;
 }
 
 void ConnectingPairs::Move(PlayerContext& ctx, TShiftState shift, int x, int y) {

@@ -8,6 +8,7 @@
 #include "exercises/views/ReferencePicture.h"
 #include "page/BindEvents.h"
 #include "page/FindObject.h"
+#include "page/PlayerContext.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 #include "ui/Clock.h"
@@ -215,13 +216,15 @@ void Puzzle::StartPuzzle(PlayerContext& ctx, std::string_view gridText) {
 }
 
 void Puzzle::PressPiece(PlayerContext& ctx, TImage& piece, int x, int y) {
-    ctx.Form().DownX = x;
-    ctx.Form().DownY = y;
+    TForm1& form = ctx.Form();
+    form.DownX = x;
+    form.DownY = y;
     piece.BringToFront();
-    if (ctx.Form().ShowCoordinates) {
-        ctx.Form().Label1->Visible = true;
-        ctx.Form().Label1->BringToFront();
-        ctx.Form().Label1->SetCaption("s: " + std::to_string(x) + "," + std::to_string(y));
+    if (form.ShowCoordinates) {
+        TLabel& readout = *form.Label1;
+        readout.Visible = true;
+        readout.BringToFront();
+        readout.SetCaption("s: " + std::to_string(x) + "," + std::to_string(y));
     }
 }
 
@@ -277,8 +280,9 @@ void Puzzle::ReleasePiece(PlayerContext& ctx, TImage& piece) {
 
 void Puzzle::ClockTick(PlayerContext& ctx) {
     const int now = Clock::Instance().TimeOfDay().msecsSinceStartOfDay() / 1000;
-    if (ctx.Form().AnimationTimer.Tag == 1) {
-        ctx.Form().AnimationTimer.Tag = 0;
+    TTimer& clock = ctx.Form().AnimationTimer;
+    if (clock.Tag == 1) {
+        clock.Tag = 0;
         ClockStart = now;
     }
     // Past midnight the clock starts again from zero.

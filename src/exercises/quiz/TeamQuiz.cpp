@@ -5,6 +5,7 @@
 #include "document/Taplikace.h"
 #include "document/ValueSyntax.h"
 #include "exercises/quiz/GameResult.h"
+#include "page/PlayerContext.h"
 #include "page/TextLayout.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
@@ -44,18 +45,18 @@ void Otazky(BuildLine& line) {
 
 void Zacatekotazek(CommandRun& run) {
     PlayerContext& ctx = run.Ctx;
-    ctx.Room<TeamQuiz>().NextQuestion(ctx, ctx.Content(), 0);
+    ctx.Room<TeamQuiz>().NextQuestion(ctx, 0);
 }
 
 void Novaotazka(CommandRun& run) {
     PlayerContext& ctx = run.Ctx;
     TeamQuiz& quiz = ctx.Room<TeamQuiz>();
-    quiz.NextQuestion(ctx, ctx.Content(), quiz.TurnNumber);
+    quiz.NextQuestion(ctx, quiz.TurnNumber);
 }
 
 void Volbaotazkovnik(CommandRun& run) {
     PlayerContext& ctx = run.Ctx;
-    ctx.Room<TeamQuiz>().ChooseAnswer(ctx, ctx.Content(), run.Field(1));
+    ctx.Room<TeamQuiz>().ChooseAnswer(ctx, run.Field(1));
 }
 
 constexpr CommandRow kRows[] = {
@@ -98,9 +99,10 @@ int TeamQuiz::AnswerOfTurn(int turn) const {
     return turn >= 0 && turn < static_cast<int>(TurnAnswer.size()) ? TurnAnswer[turn] : 0;
 }
 
-void TeamQuiz::ShowTreeStage(PlayerContext& ctx, Tbuffik& loader, int team, int stage) const {
+void TeamQuiz::ShowTreeStage(PlayerContext& ctx, int team, int stage) const {
     TImage* tree = PictureOfLine(ctx, FirstNamed(ctx, Numbered("strom", team + 1)));
     if (!tree) return;
+    Tbuffik& loader = ctx.Content();
     loader.LoadPicture(std::string(kTreeSeries[TreeSet]) + std::to_string(stage) + ".bmp");
     tree->Canvas().Draw(0, 0, loader.Bitmap);
 }
@@ -117,11 +119,11 @@ void TeamQuiz::ShowResult(PlayerContext& ctx, const std::string& resultCp1250) c
     }
 }
 
-void TeamQuiz::NextQuestion(PlayerContext& ctx, Tbuffik& loader, int startTurn) {
+void TeamQuiz::NextQuestion(PlayerContext& ctx, int startTurn) {
     if (startTurn == 0) {
         TreeSet = RandomInt(2);
         for (int team = 0; team < 2; ++team)
-            ShowTreeStage(ctx, loader, team, 0);
+            ShowTreeStage(ctx, team, 0);
         QuestionUsed.assign(QuestionCount, false);
         TurnAnswer.assign(QuestionCount + 1, 0);
         TeamScore = {0, 0};
@@ -172,7 +174,7 @@ void TeamQuiz::NextQuestion(PlayerContext& ctx, Tbuffik& loader, int startTurn) 
     SetNamedVisible(ctx, "konecna", false);
 }
 
-void TeamQuiz::ChooseAnswer(PlayerContext& ctx, Tbuffik& loader, std::string_view choice) {
+void TeamQuiz::ChooseAnswer(PlayerContext& ctx, std::string_view choice) {
     // Before the first question there is no turn to judge.
     if (TurnNumber < 1) return;
     const int c = IntegerOr(choice, 1);
@@ -196,7 +198,7 @@ void TeamQuiz::ChooseAnswer(PlayerContext& ctx, Tbuffik& loader, std::string_vie
     } else {
         const int team = quiz::TeamOfTurn(TurnNumber);
         ++TeamScore[team];
-        ShowTreeStage(ctx, loader, team, TeamScore[team]);
+        ShowTreeStage(ctx, team, TeamScore[team]);
     }
     SetNamedVisible(ctx, "aktivnipole1", true);
     SetNamedVisible(ctx, "aktivnipole2", true);

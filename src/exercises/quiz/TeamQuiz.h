@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-class Tbuffik;
-
 class TeamQuiz : public Exercise {
   public:
     void Reset(ResetPoint point) override;
@@ -22,9 +20,9 @@ class TeamQuiz : public Exercise {
     // Takes the questions of a parsed file; every question becomes unasked.
     void UseQuestions(QuestionFile file);
     // Shows the next question; a start turn of 0 begins a new game first.
-    void NextQuestion(PlayerContext& ctx, Tbuffik& loader, int startTurn);
+    void NextQuestion(PlayerContext& ctx, int startTurn);
     // Judges the chosen option (its number as text) of the current turn.
-    void ChooseAnswer(PlayerContext& ctx, Tbuffik& loader, std::string_view choice);
+    void ChooseAnswer(PlayerContext& ctx, std::string_view choice);
 
     std::vector<std::string> QuestionList;
     int OptionsPerQuestion = 3;
@@ -38,7 +36,7 @@ class TeamQuiz : public Exercise {
   private:
     int AnswerOfTurn(int turn) const;
     // The tree picture of a team shows the stage of its score.
-    void ShowTreeStage(PlayerContext& ctx, Tbuffik& loader, int team, int stage) const;
+    void ShowTreeStage(PlayerContext& ctx, int team, int stage) const;
     // The end of a game: the result in konecna, the question and the first options hidden.
     void ShowResult(PlayerContext& ctx, const std::string& resultCp1250) const;
 };

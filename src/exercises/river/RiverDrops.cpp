@@ -6,6 +6,7 @@
 #include "document/TitleNumbers.h"
 #include "exercises/PlacementSupport.h"
 #include "exercises/river/DropRules.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 
 #include <QJsonArray>

@@ -5,6 +5,7 @@
 #include "content/Tbuffik.h"
 #include "document/TitleNumbers.h"
 #include "exercises/treequiz/NameVerdict.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/Random.h"

@@ -7,6 +7,7 @@
 #include "exercises/views/ReferencePicture.h"
 #include "page/BindEvents.h"
 #include "page/FindObject.h"
+#include "page/PlayerContext.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"

@@ -6,6 +6,7 @@
 #include "document/TitleNumbers.h"
 #include "exercises/views/ReferencePicture.h"
 #include "page/FindObject.h"
+#include "page/PlayerContext.h"
 #include "shell/TForm1.h"
 #include "ui/Cp1250.h"
 #include "ui/TImage.h"
@@ -121,18 +122,19 @@ void CloseUpViews::HandOverToCopy(PlayerContext& ctx, std::int32_t line, CopyPla
     // Without a copy to take the press, the specimen stays as it is.
     if (!specimen || !copy || copy == specimen) return;
     specimen->Visible = false;
-    ctx.Form().EventMouseX = Wrap32(Wide{ctx.Form().EventMouseX} + specimen->Left);
-    ctx.Form().EventMouseY = Wrap32(Wide{ctx.Form().EventMouseY} + specimen->Top);
+    TForm1& form = ctx.Form();
+    form.EventMouseX = Wrap32(Wide{form.EventMouseX} + specimen->Left);
+    form.EventMouseY = Wrap32(Wide{form.EventMouseY} + specimen->Top);
     if (place == CopyPlace::AtSpecimen) {
         copy->Left = Wrap32(Wide{specimen->Left} + kCopyOffsetX);
         copy->Top = specimen->Top;
     } else {
-        copy->Left = Wrap32(Wide{ctx.Form().EventMouseX} - copy->Width / 2);
-        copy->Top = Wrap32(Wide{ctx.Form().EventMouseY} - copy->Height / 2);
+        copy->Left = Wrap32(Wide{form.EventMouseX} - copy->Width / 2);
+        copy->Top = Wrap32(Wide{form.EventMouseY} - copy->Height / 2);
     }
     copy->Visible = true;
     ++HandOvers;
-    ctx.Form().HandOverPress();
+    form.HandOverPress();
 }
 
 void CloseUpViews::ShowDetail(PlayerContext& ctx, const std::string& item) {

@@ -5,6 +5,7 @@
 #include "content/Tbuffik.h"
 #include "document/Taplikace.h"
 #include "page/FindObject.h"
+#include "page/PlayerContext.h"
 #include "page/ShowPage.h"
 #include "page/Tstrana.h"
 #include "shell/TForm1.h"

@@ -132,8 +132,8 @@ TEST(ReturnAnimation, SlidesByTicksRoundingHalvesToEvenThenLocks) {
     TImage* buk = f.Page().Image(f.Doc().LineStates[f.Line("buk")].Get(LineState::ObjectIndex));
     ASSERT_NE(buk, nullptr);
     const int index = f.Doc().LineStates[f.Line("buk")].Get(LineState::ObjectIndex);
-    f.form->Room<ReturnAnimation>().Start(f.form->Context, {{100, -50, 10, 20, index}},
-                                          ReturnTick::Timerles);
+    MainContext().Room<ReturnAnimation>().Start(MainContext(), {{100, -50, 10, 20, index}},
+                                                ReturnTick::Timerles);
     f.Advance(20); // tag 4: 0.4 and -0.2 both round to 0
     EXPECT_EQ(f.At("buk"), QPoint(10, 20));
     f.Advance(124 * 25); // tag 500
@@ -152,8 +152,8 @@ TEST(ReturnAnimation, TheTwoViewTickShowsAndHandsOverToTheMagnifier) {
     const int index = f.Doc().LineStates[f.Line("buk")].Get(LineState::ObjectIndex);
     TImage* buk = f.Page().Image(index);
     buk->Visible = false;
-    f.form->Room<ReturnAnimation>().Start(f.form->Context, {{5, 5, 0, 0, index}},
-                                          ReturnTick::Timerles2);
+    MainContext().Room<ReturnAnimation>().Start(MainContext(), {{5, 5, 0, 0, index}},
+                                                ReturnTick::Timerles2);
     f.Advance(20 + 249 * 25);
     EXPECT_TRUE(buk->Visible);
     EXPECT_EQ(f.At("buk"), QPoint(5, 5));

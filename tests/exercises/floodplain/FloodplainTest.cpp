@@ -97,7 +97,7 @@ TEST(Floodplain, SolutionSlidesWrongSpecimensOntoTheirFirstPoint) {
         f.CentreAt(s, 150, 50);
         const int left = s.Left, top = s.Top;
         f.Run("spravneluz");
-        const auto& table = f.form->Room<ReturnAnimation>().MoveTable;
+        const auto& table = MainContext().Room<ReturnAnimation>().MoveTable;
         ASSERT_EQ(table.size(), 1u);
         const MoveEntry& m = table[0];
         // The centre lands on the first reference point counted from the forest picture.
@@ -112,9 +112,9 @@ TEST(Floodplain, SolutionSlidesWrongSpecimensOntoTheirFirstPoint) {
     // A right specimen stays; nothing moves, the old table is emptied.
     KeyFixture g("10,10");
     g.CentreAt(*g.specimen, 20, 30);
-    g.form->Room<ReturnAnimation>().MoveTable.resize(3);
+    MainContext().Room<ReturnAnimation>().MoveTable.resize(3);
     g.Run("spravneluz");
-    EXPECT_TRUE(g.form->Room<ReturnAnimation>().MoveTable.empty());
+    EXPECT_TRUE(MainContext().Room<ReturnAnimation>().MoveTable.empty());
     EXPECT_EQ(g.specimen->OnMouseDown.Name(), "presunMouseDown");
 }
 
@@ -141,7 +141,9 @@ struct SlotFixture : ExerciseFixture {
     void Drop(int n, int x, int y) {
         const std::string name = "i" + std::to_string(n);
         CentreAt(*Image(name), x, y);
-        RunGuarded([&] { form->Room<Floodplain>().DropFloodplainSlot(form->Context, Line(name)); });
+        RunGuarded([&] {
+            MainContext().Room<Floodplain>().DropFloodplainSlot(MainContext(), Line(name));
+        });
     }
 };
 
@@ -202,7 +204,7 @@ TEST(Floodplain, SlotEvaluationAndSolution) {
     EXPECT_EQ(i3.OnMouseDown.Name(), "presunMouseDown");
 
     f.Run("spravneluz2");
-    const auto& table = f.form->Room<ReturnAnimation>().MoveTable;
+    const auto& table = MainContext().Room<ReturnAnimation>().MoveTable;
     ASSERT_EQ(table.size(), 2u);
     // Item 2 gets slot 2, item 3 slot 1.
     EXPECT_EQ(table[0].StartLeft + table[0].Dx, 260);
@@ -220,7 +222,7 @@ TEST(Floodplain, SolutionSendsAnItemHomeWhenItsSlotsAreTaken) {
     f.Drop(1, 285, 25); // item 1 takes slot 2, item 2's only slot
     f.Drop(2, 400, 400);
     f.Run("spravneluz2");
-    const auto& table = f.form->Room<ReturnAnimation>().MoveTable;
+    const auto& table = MainContext().Room<ReturnAnimation>().MoveTable;
     ASSERT_EQ(table.size(), 2u); // items 2 and 3
     EXPECT_EQ(table[0].StartLeft + table[0].Dx, 0);
     EXPECT_EQ(table[0].StartTop + table[0].Dy, 150);

@@ -23,6 +23,6 @@ struct ForestFixture : PlayerFixture {
     QColor PixelOf(const std::string& name, int x, int y) {
         return Specimen(name).Picture.Image().pixelColor(x, y);
     }
-    ForestStoreys& Room() { return form->Room<ForestStoreys>(); }
+    ForestStoreys& Room() { return MainContext().Room<ForestStoreys>(); }
     bool Verdict(const std::string& name) { return Room().Verdicts.at(Line(name)); }
 };

@@ -77,7 +77,7 @@ TEST(ForestOneView, SolutionMovesOnlyTheMisplacedAndLocksThem) {
     f.Run("vyhodnotles");
     f.Specimen("a").Enabled = false;
     f.Run("spravneles");
-    const auto& table = f.form->Room<ReturnAnimation>().MoveTable;
+    const auto& table = MainContext().Room<ReturnAnimation>().MoveTable;
     ASSERT_EQ(table.size(), 1u);
     const MoveEntry& m = table[0];
     // The bottom-left corner goes to the reference point (20,150) of the key.
@@ -101,11 +101,11 @@ TEST(ForestOneView, SolutionMovesOnlyTheMisplacedAndLocksThem) {
 
 TEST(ForestOneView, SolutionWithEverySpecimenRightStartsNoAnimation) {
     ForestFixture f(kOneViewForest);
-    f.form->Room<ReturnAnimation>().MoveTable = {MoveEntry{1, 1, 0, 0, 0}};
+    MainContext().Room<ReturnAnimation>().MoveTable = {MoveEntry{1, 1, 0, 0, 0}};
     f.PlaceBottomLeftAt("a", 20, 150);
     f.PlaceBottomLeftAt("b", 20, 50);
     f.Run("spravneles");
-    EXPECT_TRUE(f.form->Room<ReturnAnimation>().MoveTable.empty());
+    EXPECT_TRUE(MainContext().Room<ReturnAnimation>().MoveTable.empty());
     EXPECT_FALSE(f.form->AnimationTimer.Enabled());
 }
 
@@ -123,7 +123,7 @@ TEST(ForestOneView, SpecimensWithoutForestOrKeyAboveAreLeftAlone) {
         EXPECT_TRUE(f.Room().Verdicts.empty());
         EXPECT_EQ(f.Specimen("a").Picture.Image(), before);
         EXPECT_EQ(f.Specimen("a").OnMouseDown.Name(), "presunMouseDown");
-        EXPECT_TRUE(f.form->Room<ReturnAnimation>().MoveTable.empty());
+        EXPECT_TRUE(MainContext().Room<ReturnAnimation>().MoveTable.empty());
         EXPECT_TRUE(f.host.Messages.empty());
     }
 }
@@ -210,7 +210,7 @@ TEST(ForestTwoViews, SolutionSettlesEverySpecimenInItsOwnViewWithTheMagnifier) {
         EXPECT_EQ(f.PixelOf(name, kSpecimenW - 17 + 5, 7), kIconYellow);
         EXPECT_EQ(f.State(name).Get(LineState::Layer), f.State(name).Get(LineState::State));
     }
-    const auto& table = f.form->Room<ReturnAnimation>().MoveTable;
+    const auto& table = MainContext().Room<ReturnAnimation>().MoveTable;
     ASSERT_EQ(table.size(), 1u);
     // The two-view probe of "b" goes to (20,150) of the key.
     EXPECT_EQ(table[0].StartLeft, 120);
@@ -233,7 +233,7 @@ TEST(ForestTwoViews, SolutionWithoutTheViewLabelsJudgesAndMovesAsUsual) {
     EXPECT_FALSE(f.Verdict("a"));
     EXPECT_EQ(f.Specimen("a").OnMouseDown.Name(), "OnMouseDownZastupceMaxi");
     // Both specimens are wrong ("b" still stands in the palette); "a" moves first.
-    const auto& table = f.form->Room<ReturnAnimation>().MoveTable;
+    const auto& table = MainContext().Room<ReturnAnimation>().MoveTable;
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0].Dy, 100);
     // "a" belongs to the view shown and stands above the views.

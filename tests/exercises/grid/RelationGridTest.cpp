@@ -61,13 +61,13 @@ struct GridFixture : ExerciseFixture {
         Picture("card.bmp", 70, 70, Qt::darkCyan);
         Start(GridPage(lists, solution, classOf));
     }
-    RelationGrid& Grid() { return form->Room<RelationGrid>(); }
+    RelationGrid& Grid() { return MainContext().Room<RelationGrid>(); }
     QColor Hatch(int x, int y) { return PixelOf(*Image("sraf"), x, y); }
     std::string Score() { return dynamic_cast<TLabel*>(Object("skore"))->Caption(); }
     void Drop(int card, int x, int y) {
         const std::string name = "zd" + std::to_string(card);
         CentreAt(*Image(name), x, y);
-        RunGuarded([&] { Grid().DropMiddleCourse(form->Context, Line(name)); });
+        RunGuarded([&] { Grid().DropMiddleCourse(MainContext(), Line(name)); });
     }
     std::string Log() {
         QFile f(QString::fromStdString(title.Path("maxbodu.txt")));

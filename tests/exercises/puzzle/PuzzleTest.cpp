@@ -34,7 +34,7 @@ struct PuzzleFixture : GameFixture {
     void Drop(TImage* piece, int x, int y) {
         piece->Left = x;
         piece->Top = y;
-        form->Room<Puzzle>().ReleasePiece(form->Context, *piece);
+        MainContext().Room<Puzzle>().ReleasePiece(MainContext(), *piece);
     }
     void DropHome(int k) { Drop(Piece(k), CellLeft(k), CellTop(k)); }
     static int CellLeft(int k) { return 100 + (k - 1) % 3 * kPieceW; }
@@ -214,7 +214,7 @@ TEST(Puzzle, TheLastPieceHomeSolvesThePuzzle) {
     // The clock keeps its last reading.
     f.Advance(5000);
     EXPECT_EQ(f.Caption("cas"), "ČAS: 01:05");
-    RunGuarded([&] { RunCommand(f.form->Context, "onclick", line); });
+    RunGuarded([&] { RunCommand(MainContext(), "onclick", line); });
     EXPECT_EQ(f.Page().OpenPanels, std::vector<std::string>{"ho1.bmp"});
 }
 

@@ -56,7 +56,7 @@ TEST(RiverDrops, UpperCourseColumns) {
         TImage& card = *f.Image(c.name);
         f.CentreAt(card, c.centre.x(), c.centre.y());
         const int left = card.Left;
-        f.form->Room<RiverDrops>().DropUpperCourse(f.form->Context, f.Line(c.name));
+        MainContext().Room<RiverDrops>().DropUpperCourse(MainContext(), f.Line(c.name));
         EXPECT_EQ(card.Visible, !c.solved);
         EXPECT_EQ(card.Left, left); // a wrong drop stays where it fell
         EXPECT_EQ(f.Slot14(c.name), c.solved ? 1 : 0);
@@ -66,9 +66,9 @@ TEST(RiverDrops, UpperCourseColumns) {
 TEST(RiverDrops, UpperCoursePaintsItsAnswerOnce) {
     RiverFixture f;
     f.Start(kUpperCourse);
-    auto& room = f.form->Room<RiverDrops>();
+    auto& room = MainContext().Room<RiverDrops>();
     f.CentreAt(*f.Image("a"), 200, 200);
-    room.DropUpperCourse(f.form->Context, f.Line("a"));
+    room.DropUpperCourse(MainContext(), f.Line("a"));
     // misto 10,20 of obr2, 30 x 10, lands at 175,159.
     EXPECT_EQ(f.Background(175, 159), QColor(Qt::red));
     EXPECT_EQ(f.Background(204, 168), QColor(Qt::red));
@@ -77,7 +77,7 @@ TEST(RiverDrops, UpperCoursePaintsItsAnswerOnce) {
 
     // velikost1 replaces velikost, velikost2 is a second copy from the same corner.
     f.CentreAt(*f.Image("b"), 500, 200);
-    room.DropUpperCourse(f.form->Context, f.Line("b"));
+    room.DropUpperCourse(MainContext(), f.Line("b"));
     const int x = 240 + 165, y = 20 + 139;
     EXPECT_EQ(f.Background(x + 19, y + 4), QColor(Qt::red)); // obr2's x 259 is red
     EXPECT_EQ(f.Background(x + 20, y + 4), QColor(Qt::gray));
@@ -87,7 +87,7 @@ TEST(RiverDrops, UpperCoursePaintsItsAnswerOnce) {
     // Solved stays solved: shown again and dropped again, nothing happens.
     TImage& a = *f.Image("a");
     a.Visible = true;
-    room.DropUpperCourse(f.form->Context, f.Line("a"));
+    room.DropUpperCourse(MainContext(), f.Line("a"));
     EXPECT_TRUE(a.Visible);
 }
 
@@ -242,7 +242,7 @@ TEST(RiverDrops, MissingAnswerPicturesAndLabelsDoNothing) {
             "misto=\"0,0\" velikost=\"10,10\">\n"
             "</page>\n");
     f.CentreAt(*f.Image("h"), 200, 200);
-    f.form->Room<RiverDrops>().DropUpperCourse(f.form->Context, f.Line("h"));
+    MainContext().Room<RiverDrops>().DropUpperCourse(MainContext(), f.Line("h"));
     EXPECT_FALSE(f.Image("h")->Visible);
     EXPECT_EQ(f.Background(165, 139), QColor(Qt::gray));
     for (const char* command :

@@ -15,7 +15,7 @@ struct TreeQuizFixture : PlayerFixture {
         WriteTreeFiles(title, trees);
         Start(kTreeQuizPage);
     }
-    TreeQuiz& Quiz() { return form->Room<TreeQuiz>(); }
+    TreeQuiz& Quiz() { return MainContext().Room<TreeQuiz>(); }
     TLabel& Answer(int p) { return static_cast<TLabel&>(*Object("odpoved" + std::to_string(p))); }
     TImage& Photo(int s) { return static_cast<TImage&>(*Object("strom" + std::to_string(s))); }
     // The slot (0-based) whose photograph answer label p names.
@@ -82,7 +82,7 @@ TEST(TreeQuiz, VariantsTurnAndShownTreesWaitUntilTooFewRemain) {
     std::set<int> firstQuiz(quiz.SlotTree.begin(), quiz.SlotTree.end());
     EXPECT_EQ(shownInFirstVariant(), 3);
     for (int build = 2; build <= 9; ++build) {
-        f.form->Room<TreeQuiz>().BuildTreeQuiz(f.form->Context, trees);
+        MainContext().Room<TreeQuiz>().BuildTreeQuiz(MainContext(), trees);
         EXPECT_EQ(quiz.QuizVariant, (build - 1) % 4 + 1);
         EXPECT_EQ(f.Photo(1).Width, PhotoWidth(quiz.SlotTree[0], quiz.QuizVariant));
         if (build == 5) {
@@ -180,5 +180,5 @@ TEST(TreeQuiz, ListOfTwoTreesIsRefusedWithoutBuildingTheQuiz) {
     ASSERT_EQ(f.host.Messages.size(), 1u);
     EXPECT_NE(f.host.Messages[0].find("„dreviny/seznam.txt“"), std::string::npos);
     EXPECT_NE(f.host.Messages[0].find("aspoň 3"), std::string::npos);
-    EXPECT_EQ(f.form->Room<TreeQuiz>().QuizVariant, -1);
+    EXPECT_EQ(MainContext().Room<TreeQuiz>().QuizVariant, -1);
 }

@@ -42,15 +42,17 @@ struct UncoveringFixture : GameFixture {
     TImage* PhotoPicture() { return PictureWith("<odkryvacka "); }
     TImage* Cover() { return Page().Image(StateWith("<odkryvacka ").Get(PlateSlot::Cover)); }
     QColor CoverPixel(int x, int y) { return QColor(Cover()->Picture.Image().pixel(x, y)); }
-    void Press(int x, int y) { form->Room<Uncovering>().PressCover(form->Context, *Cover(), x, y); }
+    void Press(int x, int y) {
+        MainContext().Room<Uncovering>().PressCover(MainContext(), *Cover(), x, y);
+    }
     // Runs the click of the answer whose name1 is given.
     void Answer(const std::string& name1) {
         const auto line = FindObject(Doc(), NameFragment("name1", name1), "", Doc().CurrentPage);
-        RunGuarded([&] { RunCommand(form->Context, "onclick", line); });
+        RunGuarded([&] { RunCommand(MainContext(), "onclick", line); });
     }
     TLabel* AnswerText(const std::string& name1) {
         const auto line = FindObject(Doc(), NameFragment("name1", name1), "", Doc().CurrentPage);
-        return TextOfLine(form->Context, line);
+        return TextOfLine(MainContext(), line);
     }
     // The number of pixels of a colour in a rectangle of the cover.
     int Count(QColor colour, QRect r) {

@@ -74,7 +74,7 @@ TEST(Magnifier, CentresThePhotographInTheBoxAndShowsTheDescription) {
         ViewsFixture f;
         f.Photo("velkeobr/les/1.jpg", c.w, c.h);
         TImage& s = f.Pic("s");
-        CloseUpViews::MagnifierPress(f.form->Context)(&s, TMouseButton::mbLeft, {}, 0, 0);
+        CloseUpViews::MagnifierPress(MainContext())(&s, TMouseButton::mbLeft, {}, 0, 0);
         TImage& holder = f.Pic("ramecek2");
         EXPECT_EQ(holder.Left, c.left);
         EXPECT_EQ(holder.Top, c.top);
@@ -94,8 +94,8 @@ TEST(Magnifier, ASecondSpecimenReplacesPhotographAndDescriptionWhole) {
     ViewsFixture f;
     f.Photo("velkeobr/les/1.jpg", 100, 100);
     f.Photo("velkeobr/les/2.jpg", 300, 200);
-    CloseUpViews::MagnifierPress(f.form->Context)(&f.Pic("s"), TMouseButton::mbLeft, {}, 0, 0);
-    CloseUpViews::MagnifierPress(f.form->Context)(&f.Pic("s2"), TMouseButton::mbLeft, {}, 0, 0);
+    CloseUpViews::MagnifierPress(MainContext())(&f.Pic("s"), TMouseButton::mbLeft, {}, 0, 0);
+    CloseUpViews::MagnifierPress(MainContext())(&f.Pic("s2"), TMouseButton::mbLeft, {}, 0, 0);
     TImage& holder = f.Pic("ramecek2");
     EXPECT_EQ(holder.Picture.Width(), 300);
     EXPECT_GT(holder.Picture.Image().pixelColor(250, 150).green(), 200); // not clipped to 100
@@ -123,7 +123,7 @@ TEST(DetailView, ShowsThePhotographAndTheReferenceOfTheSectionPage) {
     EXPECT_LT(f.Z("ramecek2"), f.Z("ramecek3"));
     for (const char* name : {"mlici", "ramecek1", "ramecek2", "ramecek3"})
         EXPECT_TRUE(f.Visible(name)) << name;
-    EXPECT_EQ(f.form->Room<CloseUpViews>().LastPhotograph, "buffer:velkeobr/ho3.jpg");
+    EXPECT_EQ(MainContext().Room<CloseUpViews>().LastPhotograph, "buffer:velkeobr/ho3.jpg");
 }
 
 TEST(DetailView, UnknownSectionsAndSpecimensShowNothing) {
@@ -163,7 +163,7 @@ TEST(HandOver, ThePressContinuesOnTheCopyPlacedByTheCommand) {
         EXPECT_EQ(f.form->EventMouseY, c.pressY);
         EXPECT_EQ(f.form->DownX, c.pressX - c.copyLeft);
         EXPECT_EQ(f.form->DownY, c.pressY - c.copyTop);
-        EXPECT_EQ(f.form->Room<CloseUpViews>().HandOvers, 1);
+        EXPECT_EQ(MainContext().Room<CloseUpViews>().HandOvers, 1);
         // The copy drags.
         f.form->MouseMove({c.pressX + 50, c.pressY + 40}, LeftHeld());
         f.form->MouseRelease({c.pressX + 50, c.pressY + 40}, TMouseButton::mbLeft, {});
@@ -179,12 +179,12 @@ TEST(HandOver, WithoutACopyOrOutsideAPressNothingChanges) {
         f.form->MousePress({310, 660}, TMouseButton::mbLeft, LeftHeld());
         f.form->MouseRelease({310, 660}, TMouseButton::mbLeft, {});
         EXPECT_TRUE(f.Visible("s"));
-        EXPECT_EQ(f.form->Room<CloseUpViews>().HandOvers, 0);
+        EXPECT_EQ(MainContext().Room<CloseUpViews>().HandOvers, 0);
     }
     // Outside an "ondown" the stored press point would be stale.
     ForestFixture f(TwoViewForest());
     f.Run("zapnipresunluz");
     EXPECT_TRUE(f.Visible("tb"));
     EXPECT_FALSE(f.Specimen("b").Visible);
-    EXPECT_EQ(f.form->Room<CloseUpViews>().HandOvers, 0);
+    EXPECT_EQ(MainContext().Room<CloseUpViews>().HandOvers, 0);
 }

@@ -27,7 +27,7 @@ struct ReferenceFixture : GameFixture {
     }
     TImage* Frame() { return Image("ramecek3"); }
     void Show(const std::string& item) {
-        RunGuarded([&] { ShowReferencePicture(form->Context, item); });
+        RunGuarded([&] { ShowReferencePicture(MainContext(), item); });
     }
 };
 
