@@ -9,6 +9,8 @@
 // Then the film on a page as the window shows it, at 1:1 and fitted to a 3840 x 2160 screen:
 // the kept frame brought up to date after each tick (TForm::RenderChanges) and the changed area
 // copied to a picture of the window's format, in CPU time per frame.
+// `bench_movie --page SCALE N [MOVIE]` only plays the film on the page N frames at a scale (for a
+// profiler).
 #include "movie/MovieReader.h"
 #include "movie/actions/Scene.h"
 #include "support/HeadlessBench.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -289,8 +292,16 @@ PageCost FilmOnPage(const std::string& path, double scale, int frames) {
 int main(int argc, char** argv) {
     HeadlessBench bench(argc, argv);
     Clock::Instance().UseVirtual();
+    const bool pageOnly = argc > 3 && std::string(argv[1]) == "--page";
+    const int pathArg = pageOnly ? 4 : 1;
     const std::string path =
-        argc > 1 ? argv[1] : std::string(SIBRENA_BINARY_DIR) + "/media/film.swf";
+        argc > pathArg ? argv[pathArg] : std::string(SIBRENA_BINARY_DIR) + "/media/film.swf";
+    if (pageOnly) {
+        const double scale = std::atof(argv[2]);
+        const int frames = std::max(1, std::atoi(argv[3]));
+        std::printf("%.2f ms of CPU per frame\n", FilmOnPage(path, scale, frames).cpuMsPerFrame);
+        return 0;
+    }
     const auto bytes = movie::ReadMovieFile(path);
     const auto film = bytes ? movie::ReadMovie(*bytes) : nullptr;
     if (!film) {

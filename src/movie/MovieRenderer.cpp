@@ -8,6 +8,8 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace movie {
@@ -168,28 +170,48 @@ const MovieRenderer::DisplayList& MovieRenderer::SpriteListAt(uint16_t id, const
     return spriteLists_.emplace(key, std::move(list)).first->second;
 }
 
-void MovieRenderer::Draw(QPainter& p, int frame, int64_t restTicks) {
+MovieRenderer::ListToDraw MovieRenderer::ToDraw(int frame, int64_t restTicks) {
     if (movie_->NeedsScript) {
         // Without a script engine only the first frame is known to be right.
         frame = 0;
         restTicks = 0;
     }
-    drawBudget_ = limits_.MaxDrawsPerFrame;
-    ++draws_;
     const actions::Clip* root = scene_ ? &scene_->Root() : nullptr;
     if (root) {
         frame = root->State.Frame;
         restTicks = 0;
     }
     // The list is copied: drawing sprites must not disturb the main timeline's cache.
-    const DisplayList list = root ? root->List : ListAt(frame);
+    return {root ? root->List : ListAt(frame),
+            std::clamp(frame, 0, std::max(0, movie_->FrameCount() - 1)), restTicks, root};
+}
+
+void MovieRenderer::DrawList(QPainter& p, const ListToDraw& d, const QRectF* box) {
+    QTransform toBox;
+    if (box) {
+        toBox = StageToBox(*box);
+        if (!toBox.isInvertible()) return;
+    }
+    p.save();
+    if (box) {
+        p.setClipRect(*box, Qt::IntersectClip);
+        p.setWorldTransform(toBox, true);
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    DrawList(p, list, ColorTransform{}, std::clamp(frame, 0, std::max(0, movie_->FrameCount() - 1)),
-             restTicks, 0, root);
+    DrawList(p, d.List, ColorTransform{}, d.Frame, d.Rest, 0, d.Root);
     p.restore();
-    // Pictures of shapes not drawn this time are let go.
+    p.restore();
+}
+
+void MovieRenderer::StartFrame() {
+    drawBudget_ = limits_.MaxDrawsPerFrame;
+    ++draws_;
+}
+
+void MovieRenderer::EndFrame() {
+    // Pictures of shapes not drawn in this frame are let go.
     std::erase_if(kept_, [this](const auto& entry) {
         if (entry.second.LastDraw == draws_) return false;
         keptPixels_ -= static_cast<size_t>(entry.second.Picture.width()) *
@@ -214,6 +236,12 @@ void MovieRenderer::ForgetKept() {
     keptPixels_ = 0;
 }
 
+void MovieRenderer::Draw(QPainter& p, int frame, int64_t restTicks) {
+    StartFrame();
+    DrawList(p, ToDraw(frame, restTicks), nullptr);
+    EndFrame();
+}
+
 QTransform MovieRenderer::StageToBox(const QRectF& box) const {
     const TwipRect& stage = movie_->Stage;
     if (stage.Width() <= 0 || stage.Height() <= 0 || box.isEmpty())
@@ -228,13 +256,119 @@ QTransform MovieRenderer::StageToBox(const QRectF& box) const {
 }
 
 void MovieRenderer::DrawInto(QPainter& p, const QRectF& box, int frame, int64_t restTicks) {
-    const QTransform toBox = StageToBox(box);
-    if (!toBox.isInvertible()) return;
-    p.save();
-    p.setClipRect(box, Qt::IntersectClip);
-    p.setWorldTransform(toBox, true);
-    Draw(p, frame, restTicks);
-    p.restore();
+    StartFrame();
+    DrawList(p, ToDraw(frame, restTicks), &box);
+    EndFrame();
+}
+
+bool MovieRenderer::Shown::operator==(const Shown& o) const {
+    const auto cx = [](const ColorTransform& c) {
+        return std::make_tuple(c.Mul[0], c.Mul[1], c.Mul[2], c.Mul[3], c.Add[0], c.Add[1], c.Add[2],
+                               c.Add[3]);
+    };
+    return Depth == o.Depth && Placed.Character == o.Placed.Character &&
+           Placed.Matrix == o.Placed.Matrix && cx(Placed.CxForm) == cx(o.Placed.CxForm) &&
+           Placed.ClipDepth == o.Placed.ClipDepth && Placed.Ratio == o.Placed.Ratio &&
+           Placed.PlacedFrame == o.Placed.PlacedFrame && Visible == o.Visible && Look == o.Look &&
+           Still == o.Still;
+}
+
+bool MovieRenderer::IsStill(uint16_t character) const {
+    const Character* c = movie_->Find(character);
+    if (!c) return true;
+    if (std::holds_alternative<Sprite>(*c)) return false;
+    if (const auto* field = std::get_if<EditText>(c))
+        return !textSource_ || field->Variable.empty();
+    if (const auto* button = std::get_if<Button>(c)) {
+        for (const ButtonRecord& r : button->Records) {
+            const Character* part = movie_->Find(r.Character);
+            if (part && (std::holds_alternative<Button>(*part) || !IsStill(r.Character)))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::vector<MovieRenderer::Shown> MovieRenderer::ShownList(const ListToDraw& d) const {
+    std::vector<Shown> out;
+    out.reserve(d.List.size());
+    for (const auto& [depth, inst] : d.List) {
+        Shown s;
+        s.Depth = depth;
+        const actions::Clip* scripted = ScriptedAt(d.Root, depth, inst, s.Placed);
+        s.Visible = !scripted || scripted->Visible;
+        if (const auto state = buttonStates_.find(depth); state != buttonStates_.end())
+            s.Look = state->second;
+        s.Still = !scripted && IsStill(inst.Character);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+void MovieRenderer::DrawFrame(QImage& image, int frame, int64_t restTicks) {
+    StartFrame();
+    const QRectF box(QPointF(0, 0), QSizeF(image.size()));
+    const ListToDraw d = ToDraw(frame, restTicks);
+    std::vector<Shown> list = ShownList(d);
+    const auto below = [&list](int top) {
+        return static_cast<size_t>(std::find_if(list.begin(), list.end(),
+                                                [top](const Shown& s) { return s.Depth >= top; }) -
+                                   list.begin());
+    };
+    // The kept bottom serves while its placements are all as they were.
+    const bool keep = !base_.isNull() && base_.size() == image.size() &&
+                      base_.format() == image.format() && below(baseTop_) == baseList_.size() &&
+                      std::equal(baseList_.begin(), baseList_.end(), list.begin());
+    if (!keep) {
+        base_ = QImage();
+        baseList_.clear();
+        // Below the lowest placement that changed, came or went since the frame drawn last
+        // (the first frame keeps nothing) and the lowest that may change by itself...
+        size_t same = 0;
+        while (same < list.size() && same < lastList_.size() && list[same] == lastList_[same] &&
+               list[same].Still)
+            ++same;
+        int top = same < list.size() ? list[same].Depth : 1 << 16;
+        if (same < lastList_.size()) top = std::min<int>(top, lastList_[same].Depth);
+        if (lastList_.empty()) top = 0;
+        // ... and not inside a mask that reaches above it.
+        for (bool lowered = true; lowered;) {
+            lowered = false;
+            for (size_t i = 0; i < below(top); ++i) {
+                const int depth = list[i].Depth, reach = list[i].Placed.ClipDepth;
+                if (reach > depth && reach >= top) {
+                    top = depth;
+                    lowered = true;
+                    break;
+                }
+            }
+        }
+        if (below(top) > 0) {
+            base_ = QImage(image.size(), image.format());
+            base_.fill(Qt::transparent);
+            QPainter p(&base_);
+            drawBudget_ = limits_.MaxDrawsPerFrame;
+            depthTo_ = top;
+            DrawList(p, d, &box);
+            depthTo_ = 1 << 16;
+            baseBudget_ = drawBudget_;
+            baseTop_ = top;
+            baseList_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(below(top)));
+        }
+    }
+    lastList_ = std::move(list);
+    drawBudget_ = limits_.MaxDrawsPerFrame;
+    if (base_.isNull()) {
+        image.fill(Qt::transparent);
+    } else {
+        std::memcpy(image.bits(), base_.constBits(), static_cast<size_t>(base_.sizeInBytes()));
+        drawBudget_ = baseBudget_;
+        depthFrom_ = baseTop_;
+    }
+    QPainter p(&image);
+    DrawList(p, d, &box);
+    depthFrom_ = 0;
+    EndFrame();
 }
 
 void MovieRenderer::SetButtonState(uint16_t depth, uint8_t state) {
@@ -279,6 +413,8 @@ void MovieRenderer::DrawList(QPainter& p, const DisplayList& list, const ColorTr
             p.restore();
             clips.pop_back();
         }
+        // DrawFrame draws a part of the main timeline's depths at a time.
+        if (nesting == 0 && (depth < depthFrom_ || depth >= depthTo_)) continue;
         Instance shown;
         const actions::Clip* scripted = ScriptedAt(clip, depth, inst, shown);
         if (inst.ClipDepth > 0) {

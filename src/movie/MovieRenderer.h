@@ -28,6 +28,13 @@ class MovieRenderer {
     void Draw(QPainter& painter, int frame, int64_t restTicks);
     // Draws the stage scaled into a box, keeping its aspect, centred.
     void DrawInto(QPainter& painter, const QRectF& box, int frame, int64_t restTicks);
+    // Draws a frame into the whole of an image, with the same pixels as clearing it and drawing
+    // it with DrawInto. The still placements at the bottom of the main timeline's list (those
+    // below the lowest one that changed since the frame drawn before, as the land under a
+    // moving sun) are kept as a picture of their own, copied in, and only the placements above
+    // them are drawn. A placement whose pixels may change while its entry in the list stays
+    // (a sprite, a text field showing a variable) counts as changed in every frame.
+    void DrawFrame(QImage& image, int frame, int64_t restTicks);
     // True when a sprite of the movie has a timeline of its own that moves.
     bool HasMovingSprites() const { return movingSprites_; }
     // The stage's mapping into a box, as DrawInto draws it (twips to box units).
@@ -77,6 +84,33 @@ class MovieRenderer {
     static void Apply(DisplayList& list, const Frame& frame, int index);
 
   private:
+    // A frame as Draw draws it: the main timeline's list (or the scene's), its frame and rest.
+    struct ListToDraw {
+        DisplayList List;
+        int Frame = 0;
+        int64_t Rest = 0;
+        const actions::Clip* Root = nullptr;
+    };
+    ListToDraw ToDraw(int frame, int64_t restTicks);
+    // Draws the list's placements at depths from depthFrom_ to below depthTo_, on the budget
+    // left; into a box as DrawInto does, when one is given.
+    void DrawList(QPainter& p, const ListToDraw& d, const QRectF* box);
+    // Every frame drawn starts with a fresh draw budget and ends by letting go of the kept
+    // pictures of shapes it did not draw.
+    void StartFrame();
+    void EndFrame();
+    // One placement of the main timeline as a frame shows it; Still: its pixels follow from this
+    // entry alone.
+    struct Shown {
+        uint16_t Depth = 0;
+        Instance Placed;
+        bool Visible = true;
+        uint8_t Look = ButtonRecord::Up;
+        bool Still = true;
+        bool operator==(const Shown& o) const;
+    };
+    std::vector<Shown> ShownList(const ListToDraw& d) const;
+    bool IsStill(uint16_t character) const;
     const DisplayList& SpriteListAt(uint16_t id, const Timeline& timeline, int frame);
     // clip: the scene's clip whose list it is (its sprites are clips too), or none.
     void DrawList(QPainter& p, const DisplayList& list, const ColorTransform& cx, int listFrame,
@@ -141,6 +175,14 @@ class MovieRenderer {
     std::map<KeptKey, Kept> kept_;
     size_t keptPixels_ = 0;
     int64_t draws_ = 0;
+    // The main timeline's depths drawn.
+    int depthFrom_ = 0, depthTo_ = 1 << 16;
+    // DrawFrame's kept bottom: the placements below baseTop_ drawn into base_, with the budget
+    // they left; and the list of the frame drawn last.
+    QImage base_;
+    int baseTop_ = 0;
+    int baseBudget_ = 0;
+    std::vector<Shown> baseList_, lastList_;
 };
 
 } // namespace movie

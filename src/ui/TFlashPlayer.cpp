@@ -7,6 +7,7 @@
 #include "movie/sound/MovieMixer.h"
 #include "movie/sound/SoundFormats.h"
 #include "movie/sound/TimelineSounds.h"
+#include "ui/ChangedTiles.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
 #include "ui/PictureLimit.h"
@@ -294,27 +295,77 @@ bool TFlashPlayer::IsAnimating() const {
     return renderer_ && (scene_ || Playing() || renderer_->HasMovingSprites());
 }
 
-void TFlashPlayer::PaintBackground(QPainter& painter) {
-    if (!renderer_ || Width <= 0 || Height <= 0) return;
+std::optional<QSize> TFlashPlayer::FrameSizeAt(double scale) const {
+    if (!renderer_ || Width <= 0 || Height <= 0) return std::nullopt;
+    // A scaled window gets the movie drawn at its own size: its shapes stay sharp.
+    const double w = std::ceil(Width * scale), h = std::ceil(Height * scale);
+    // A frame beyond the picture limit (a large player in a scaled window) is not drawn.
+    if (PictureSizeProblem(static_cast<std::int64_t>(w), static_cast<std::int64_t>(h)))
+        return std::nullopt;
+    return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+void TFlashPlayer::DrawFrameAt(QSize size) {
     const Now now = StateNow();
     // A scene may change anything at any tick; otherwise only moving sprites change at rest.
     const int64_t rest = scene_ || renderer_->HasMovingSprites() ? now.RestTicks : 0;
-    // A scaled window gets the movie drawn at its own size: its shapes stay sharp.
-    const double scale = painter.worldTransform().m11();
-    const double w = std::ceil(Width * scale), h = std::ceil(Height * scale);
-    // A frame beyond the picture limit (a large player in a scaled window) is not drawn.
-    if (PictureSizeProblem(static_cast<std::int64_t>(w), static_cast<std::int64_t>(h))) return;
-    const QSize size(static_cast<int>(w), static_cast<int>(h));
-    if (frameImage_.size() != size || drawnFrame_ != now.Frame || drawnRest_ != rest) {
-        if (frameImage_.size() != size)
-            frameImage_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        frameImage_.fill(Qt::transparent);
-        QPainter p(&frameImage_);
-        renderer_->DrawInto(p, QRectF(QPointF(0, 0), QSizeF(size)), now.Frame, rest);
-        drawnFrame_ = now.Frame;
-        drawnRest_ = rest;
+    if (frameImage_.size() == size && drawnFrame_ == now.Frame && drawnRest_ == rest) return;
+    // The frame before is kept to see what changed; its pixels are drawn over.
+    std::swap(frameImage_, previous_);
+    if (frameImage_.size() != size) frameImage_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    renderer_->DrawFrame(frameImage_, now.Frame, rest);
+    drawnFrame_ = now.Frame;
+    drawnRest_ = rest;
+    ++draws_;
+}
+
+void TFlashPlayer::PrepareFrame(double scale) {
+    const std::optional<QSize> size = FrameSizeAt(scale);
+    if (!size) {
+        // Nothing drawn any more where a frame was.
+        if (!frameImage_.isNull()) ++shownVersion_;
+        frameImage_ = previous_ = QImage();
+        preparedDraws_ = draws_;
+        return;
     }
-    if (size == QSize(Width, Height))
+    DrawFrameAt(*size);
+    const int64_t drawn = draws_ - std::exchange(preparedDraws_, draws_);
+    if (drawn == 0) return;
+    // One frame drawn since the window's: its changed tiles, with a margin. Else all of it. A
+    // frame painted scaled is repainted whole: Qt's smooth scaled paint clipped to a part starts
+    // its rows elsewhere than a whole paint at some fractions of a frame pixel (seen at 2.8125
+    // with the player at a fractional frame pixel), and the pixels must stay as a whole paint.
+    constexpr int kTile = 16;
+    std::vector<QRect> parts;
+    if (drawn == 1 && frameImage_.size() == QSize(Width, Height))
+        parts = ChangedTiles(previous_, frameImage_, kTile, kMaxChangedParts);
+    else
+        parts = {frameImage_.rect()};
+    if (parts.empty()) return;
+    ++shownVersion_;
+    const double sx = double(Width) / frameImage_.width(),
+                 sy = double(Height) / frameImage_.height();
+    // Parts the form did not take were repainted whole with their control (newly shown).
+    std::vector<QRect> named;
+    for (const QRect& r : parts)
+        named.push_back(QRectF((r.x() - 2) * sx - 1, (r.y() - 2) * sy - 1, (r.width() + 4) * sx + 2,
+                               (r.height() + 4) * sy + 2)
+                            .toAlignedRect()
+                            .intersected(ClientRect()));
+    if (named.size() > kMaxChangedParts) {
+        QRect all;
+        for (const QRect& r : named)
+            all |= r;
+        named = {all};
+    }
+    changedParts_ = std::move(named);
+}
+
+void TFlashPlayer::PaintBackground(QPainter& painter) {
+    const std::optional<QSize> size = FrameSizeAt(painter.worldTransform().m11());
+    if (!size) return;
+    DrawFrameAt(*size);
+    if (*size == QSize(Width, Height))
         painter.drawImage(0, 0, frameImage_);
     else
         painter.drawImage(QRectF(0, 0, Width, Height), frameImage_);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace movie {
@@ -52,6 +53,13 @@ class TFlashPlayer : public TWinControl {
 
     // The movie's frame, drawn only when it differs from the one drawn last.
     void PaintBackground(QPainter& painter) override;
+    // Draws the frame for a window at the scale and names the tiles of it that changed since
+    // the frame the window shows, so that only those are repainted.
+    // The form calls it before every repaint of the window, and repaints the parts named since
+    // (TakeChangedParts) where the digest changed.
+    void PrepareFrame(double scale);
+    std::optional<std::uint64_t> PaintKey() const override { return shownVersion_; }
+    std::vector<QRect> TakeChangedParts() { return std::exchange(changedParts_, {}); }
     // The pointer drives the movie's buttons where the movie shows them (the handlers of the
     // control run as well): over, pressed and released, with their actions.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -129,8 +137,17 @@ class TFlashPlayer : public TWinControl {
     mutable double pacedMs_ = 0;
     mutable int64_t pacedWallMs_ = 0, pacedMixed_ = 0, pacedPullMs_ = 0;
 
-    // The frame drawn last and what it was drawn for.
-    QImage frameImage_;
+    // The frame drawn last and what it was drawn for, and the frame drawn before it.
+    QImage frameImage_, previous_;
     int drawnFrame_ = -1;
     int64_t drawnRest_ = -1;
+    // The size of the frame at a scale; nothing when no frame is drawn.
+    std::optional<QSize> FrameSizeAt(double scale) const;
+    // Draws the frame shown now at a size, unless it is drawn already.
+    void DrawFrameAt(QSize size);
+    int64_t draws_ = 0;               // frames drawn
+    int64_t preparedDraws_ = 0;       // draws_ when the window's frame was last prepared
+    uint64_t shownVersion_ = 0;       // grows whenever the prepared frame looks different
+    std::vector<QRect> changedParts_; // client rectangles, at most kMaxChangedParts
+    static constexpr std::size_t kMaxChangedParts = 32;
 };

@@ -6,6 +6,7 @@
 #include "ui/Errors.h"
 #include "ui/PaintClip.h"
 #include "ui/PaintKey.h"
+#include "ui/TFlashPlayer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -284,6 +285,21 @@ void TForm::InvalidateArea(const QRect& clientRect) {
     RequestRepaint();
 }
 
+namespace {
+// Lets every shown movie player draw its frame at the scale and name what changed in it, before
+// the form asks for the digests.
+void PrepareFilms(const TWinControl& parent, const QRect& clip, double scale) {
+    for (TControl* c : parent.StackingOrder()) {
+        if (!c->Visible || c->Width <= 0 || c->Height <= 0) continue;
+        const QRect area = c->BoundsRect().intersected(clip);
+        if (area.isEmpty()) continue;
+        if (auto* film = dynamic_cast<TFlashPlayer*>(c)) film->PrepareFrame(scale);
+        if (auto* win = dynamic_cast<const TWinControl*>(c))
+            PrepareFilms(*win, area.translated(-c->Position()), scale);
+    }
+}
+} // namespace
+
 void TForm::CollectPainted(const TWinControl& parent, QPoint origin, const QRect& clip,
                            std::vector<PaintedControl>& out) const {
     for (const TControl* c : parent.StackingOrder()) {
@@ -303,6 +319,7 @@ QSize TForm::FrameSize(double scale) const {
 }
 
 QRegion TForm::RenderChanges(QImage& frame, double scale) {
+    PrepareFilms(*this, ClientRect(), scale);
     std::vector<PaintedControl> now;
     now.reserve(painted_.size());
     CollectPainted(*this, QPoint(0, 0), ClientRect(), now);
@@ -343,11 +360,19 @@ QRegion TForm::RenderChanges(QImage& frame, double scale) {
                 continue;
             }
             const PaintedControl& old = *it->second;
-            // A control that said which part of it changed repaints only that part.
-            const std::optional<QRect> part = const_cast<TControl*>(p.control)->TakeChangedPart();
+            // A control that said which parts of it changed repaints only those parts.
+            auto* control = const_cast<TControl*>(p.control);
+            std::vector<QRect> parts;
+            if (const std::optional<QRect> part = control->TakeChangedPart())
+                parts.push_back(*part);
+            if (auto* film = dynamic_cast<TFlashPlayer*>(control)) {
+                const std::vector<QRect> more = film->TakeChangedParts();
+                parts.insert(parts.end(), more.begin(), more.end());
+            }
             const bool moved = old.bounds != p.bounds || old.area != p.area;
-            if (!moved && p.key && old.key != p.key && part) {
-                dirty.Add(part->translated(p.bounds.topLeft()).intersected(p.area));
+            if (!moved && p.key && old.key != p.key && !parts.empty()) {
+                for (const QRect& part : parts)
+                    dirty.Add(part.translated(p.bounds.topLeft()).intersected(p.area));
             } else if (moved || !p.key || old.key != p.key) {
                 dirty.Add(old.area);
                 dirty.Add(p.area);

@@ -383,3 +383,78 @@ TEST(MovieRender, KeptPicturesDrawTheSamePixels) {
     EXPECT_GE(kept.KeptPictures(), 2u); // the text and the field's glyphs
     EXPECT_EQ(afresh.KeptPictures(), 0u);
 }
+
+TEST(MovieRender, KeptStillBottomGivesTheSamePixelsAsAWholeDrawing) {
+    // A gradient ground that stays, a square moving over it, a mask reaching over a moving
+    // square, a sprite and a button at low depths; the ground moves once, a placement low in
+    // the list goes, and the film jumps back.
+    SwfBuilder b(120, 80, 12);
+    ShapeWriter ground;
+    ground.AddPath(Square(0, 0, 120),
+                   ground.AddGradientFill(false, QRectF(0, 0, 120, 80), {{0, kBlue}, {1, kGreen}}),
+                   ground.AddLineStyle(1.5, kRed));
+    const uint16_t groundId = b.DefineShape(ground);
+    const uint16_t red = SquareShape(b, kRed, 14), blue = SquareShape(b, kBlue, 30);
+    SwfBuilder blink(0, 0, 0);
+    blink.Place(1, red);
+    blink.ShowFrame();
+    blink.Remove(1);
+    blink.ShowFrame();
+    const uint16_t sprite = b.DefineSprite(blink);
+    using movie::ButtonRecord;
+    const uint16_t button = b.DefineButton(
+        {{ButtonRecord::Up, red}, {ButtonRecord::Over | ButtonRecord::Hit, blue}}, {});
+    for (int f = 0; f < 12; ++f) {
+        const QTransform moving = QTransform::fromTranslate(5 + 6 * f, 20 + f);
+        if (f == 0) {
+            b.Place(1, groundId);
+            b.Place(2, button, QTransform::fromTranslate(90, 5));
+            b.Place(5, red, moving);
+        } else {
+            b.Move(5, moving);
+        }
+        if (f == 4) b.Move(1, QTransform::fromTranslate(1, 0));
+        if (f == 6) b.Remove(2);
+        if (f == 7) {
+            b.Place(3, blue, QTransform::fromTranslate(40, 30), std::nullopt, 7);
+            b.Place(7, red, moving);
+        }
+        if (f > 7) b.Move(7, QTransform::fromTranslate(30 + f, 30 + f));
+        if (f == 10) b.Place(4, sprite, QTransform::fromTranslate(2, 60));
+        b.ShowFrame();
+    }
+    const QByteArray file = b.Finish();
+    const auto movie =
+        movie::ReadMovie(std::string_view(file.constData(), static_cast<size_t>(file.size())));
+    ASSERT_TRUE(movie);
+    movie::MovieRenderer kept(movie), whole(movie);
+    struct Step {
+        int frame;
+        int64_t rest;
+        QSize size;
+        int look; // the button's look set before the step, 0 as it was
+    };
+    const QSize small(120, 80), large(301, 201);
+    const std::vector<Step> steps = {
+        {0, 0, small, 0},  {1, 0, small, 0},  {2, 0, small, 0},  {3, 0, small, 0},
+        {3, 0, large, 0},  {4, 0, large, 0},  {5, 0, large, 0},  {5, 0, large, ButtonRecord::Over},
+        {6, 0, large, 0},  {7, 0, large, 0},  {8, 0, large, 0},  {9, 0, large, 0},
+        {10, 0, large, 0}, {10, 1, large, 0}, {11, 0, large, 0}, {2, 0, large, ButtonRecord::Up},
+        {3, 0, large, 0}};
+    QImage image;
+    for (const Step& s : steps) {
+        if (s.look) {
+            kept.SetButtonState(2, static_cast<uint8_t>(s.look));
+            whole.SetButtonState(2, static_cast<uint8_t>(s.look));
+        }
+        if (image.size() != s.size) image = QImage(s.size, QImage::Format_ARGB32_Premultiplied);
+        kept.DrawFrame(image, s.frame, s.rest);
+        QImage expected(s.size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter p(&expected);
+        whole.DrawInto(p, QRectF(QPointF(0, 0), QSizeF(s.size)), s.frame, s.rest);
+        p.end();
+        EXPECT_EQ(image, expected) << "frame " << s.frame << " rest " << s.rest << " at "
+                                   << s.size.width() << " x " << s.size.height();
+    }
+}

@@ -2,8 +2,11 @@
 #include "support/FixtureFiles.h"
 #include "support/PlayerRun.h"
 #include "swf-writer/SwfBuilder.h"
+#include "ui/ChangedTiles.h"
 #include "ui/Clock.h"
 #include "ui/TFlashPlayer.h"
+#include "ui/TForm.h"
+#include "ui/TImage.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -254,4 +257,103 @@ TEST(FlashPlayer, FieldsRedrawWhenAScriptChangesTheirVariable) {
         Clock::Instance().Advance(100);
         EXPECT_GT(ink(), 3 * first) << inSprite;
     }
+}
+
+TEST(FlashPlayer, APlayingMovieRepaintsOnlyWhatChangedAndTheKeptFrameStaysWhole) {
+    // A still gradient ground with two small squares moving far apart over it, on a page with a
+    // picture under the player; played at 1:1 and at scales that fall between frame pixels.
+    Clock::Instance().UseVirtual();
+    movie::SwfBuilder b(200, 120, 10);
+    const auto rect = [](double w, double h) {
+        QPainterPath p;
+        p.addRect(0, 0, w, h);
+        return p;
+    };
+    movie::ShapeWriter ground;
+    ground.AddPath(rect(200, 120),
+                   ground.AddGradientFill(false, QRectF(0, 0, 200, 120),
+                                          {{0, QColor(120, 180, 230)}, {1, QColor(40, 90, 40)}}),
+                   0);
+    movie::ShapeWriter dot;
+    dot.AddPath(rect(7, 7), dot.AddSolidFill(QColor(220, 40, 30, 200)), 0);
+    const uint16_t groundId = b.DefineShape(ground), dotId = b.DefineShape(dot);
+    for (int f = 0; f < 6; ++f) {
+        const QTransform left = QTransform::fromTranslate(10 + 3.3 * f, 10 + f);
+        const QTransform right = QTransform::fromTranslate(170, 90 - 2.7 * f);
+        if (f == 0) {
+            b.Place(1, groundId);
+            b.Place(2, dotId, left);
+            b.Place(3, dotId, right);
+        } else {
+            b.Move(2, left);
+            b.Move(3, right);
+        }
+        b.ShowFrame();
+    }
+    TitleFixture files;
+    files.Write("d.swf", b.Finish('C').toStdString(), true);
+    TFlashPlayer::SetMovieLocator([&files](const std::string& path) -> std::optional<std::string> {
+        return files.Path(path);
+    });
+    for (const double scale : {1.0, 1.37, 2.8125}) {
+        TForm form;
+        form.SetBounds(0, 0, 300, 200);
+        TImage under;
+        under.SetBounds(0, 0, 300, 200);
+        under.Picture.SetBitmap(Quadrants(300, 200, QColor(200, 220, 240), Qt::darkGreen));
+        under.SetParent(&form);
+        TFlashPlayer player;
+        player.SetMovie("d.swf");
+        player.SetBounds(37, 21, 200, 120);
+        player.SetParent(&form);
+        player.Play();
+        QImage frame;
+        (void)form.RenderChanges(frame, scale);
+        for (int tick = 1; tick < 8; ++tick) {
+            Clock::Instance().Advance(100);
+            const QRegion changed = form.RenderChanges(frame, scale);
+            EXPECT_EQ(frame, form.RenderImage(scale)) << "scale " << scale << " tick " << tick;
+            // At 1:1 the two moving squares' old and new places, not the film's whole area.
+            long long area = 0;
+            for (const QRect& r : changed)
+                area += static_cast<long long>(r.width()) * r.height();
+            EXPECT_FALSE(changed.isEmpty()) << scale << " " << tick;
+            if (scale == 1.0) EXPECT_LT(area, 200 * 120 / 4) << tick;
+        }
+        // Stopped, nothing is repainted.
+        player.Stop();
+        (void)form.RenderChanges(frame, scale);
+        Clock::Instance().Advance(100);
+        EXPECT_TRUE(form.RenderChanges(frame, scale).isEmpty()) << scale;
+        player.SetParent(nullptr);
+        under.SetParent(nullptr);
+    }
+    TFlashPlayer::SetMovieLocator(
+        [](const std::string& path) -> std::optional<std::string> { return path; });
+}
+
+TEST(ChangedTilesOfTwoPictures, NameEveryChangedPixelInFewRectangles) {
+    const QImage base = Quadrants(100, 60, Qt::white, Qt::blue)
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    struct Case {
+        const char* what;
+        std::vector<QPoint> changed;
+        std::size_t maxRects;
+        std::vector<QRect> expected;
+    } cases[] = {
+        {"nothing", {}, 8, {}},
+        {"one pixel", {{17, 33}}, 8, {QRect(16, 32, 16, 16)}},
+        {"a tile at the ragged edge", {{99, 59}}, 8, {QRect(96, 48, 4, 12)}},
+        {"touching at a corner", {{15, 15}, {16, 16}}, 8, {QRect(0, 0, 32, 32)}},
+        {"far apart", {{1, 1}, {90, 50}}, 8, {QRect(0, 0, 16, 16), QRect(80, 48, 16, 12)}},
+        {"merged to the bound", {{1, 1}, {90, 50}}, 1, {QRect(0, 0, 96, 60)}},
+    };
+    for (const Case& c : cases) {
+        QImage after = base.copy();
+        for (const QPoint& p : c.changed)
+            after.setPixel(p, qRgb(1, 2, 3));
+        EXPECT_EQ(ChangedTiles(base, after, 16, c.maxRects), c.expected) << c.what;
+    }
+    // Pictures that cannot be compared: all of the new one.
+    EXPECT_EQ(ChangedTiles(base, base.copy(0, 0, 50, 60), 16, 8), std::vector{QRect(0, 0, 50, 60)});
 }
