@@ -208,6 +208,17 @@ int main(int argc, char** argv) {
         fs::remove_all(title.dir);
         return 0;
     }
+    // `bench_page --drag SCALE` moves a 200 x 150 picture over the page as a drag does, at a
+    // scale, and ends.
+    if (argc == 3 && std::string(argv[1]) == "--drag") {
+        const double scale = std::atof(argv[2]);
+        (void)form.RenderImage(scale); // makes the copies
+        const MoveFigures move = MeasureMoves(form, 200, 150, scale);
+        std::printf("200 x 150 drag move at %.4f: %s, differs from a whole paint by %d of 255\n",
+                    scale, Figure(move.cost).c_str(), move.largestDifference);
+        fs::remove_all(title.dir);
+        return 0;
+    }
 
     Tbuffik& loader = MainContext().Content();
     PictureCache& cache = loader.DecodedPictures();

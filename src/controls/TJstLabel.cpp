@@ -78,13 +78,28 @@ void TJstLabel::DoDrawText(const TRect& r, unsigned flags, const TextMeasurer& m
     const long long bottom = r.Bottom;
     const std::size_t shown =
         h <= 0 || bottom <= 0 ? 1 : static_cast<std::size_t>((bottom + h - 1) / h);
-    const auto lines = BreakLines(caption_, r.Right - r.Left, measurer, shown);
+    const std::vector<TLineObj>& lines = BrokenLines(r.Right - r.Left, measurer, shown);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const long long top = h * static_cast<long long>(i);
         const TRect band = Rect(r.Left, static_cast<int>(std::min<long long>(r.Bottom, top)),
                                 r.Right, static_cast<int>(std::min<long long>(r.Bottom, top + h)));
         DrawLine(band, lines[i], options, measurer, output);
     }
+}
+
+const std::vector<TLineObj>& TJstLabel::BrokenLines(int width, const TextMeasurer& measurer,
+                                                    std::size_t shown) const {
+    // Paints break the caption again only when it, the width or the font changed: a drag over
+    // the label repaints it at every move.
+    const bool paint = &measurer == paintMeasurer_.get();
+    if (!paint || broken_.font != paintMeasurerFont_ || broken_.width != width ||
+        broken_.shown != shown || broken_.caption != caption_) {
+        broken_ = {BreakLines(caption_, width, measurer, shown), caption_, width, shown,
+                   paint ? paintMeasurerFont_ : 0};
+        // Lines broken by another measurer are not those of a paint.
+        if (!paint) broken_.shown = 0;
+    }
+    return broken_.lines;
 }
 
 void TJstLabel::DrawLine(const TRect& r, const TLineObj& line, unsigned options,

@@ -61,4 +61,15 @@ class TJstLabel : public TLabel {
     const TextMeasurer& PaintMeasurer() const;
     mutable std::unique_ptr<TextMeasurer> paintMeasurer_;
     mutable std::uint64_t paintMeasurerFont_ = 0;
+    // The caption broken to a width by the paint measurer, as a paint last broke it.
+    const std::vector<TLineObj>& BrokenLines(int width, const TextMeasurer& measurer,
+                                             std::size_t shown) const;
+    struct Broken {
+        std::vector<TLineObj> lines;
+        std::string caption;
+        int width = -1;
+        std::size_t shown = 0; // 0: not lines of a paint
+        std::uint64_t font = 0;
+    };
+    mutable Broken broken_;
 };

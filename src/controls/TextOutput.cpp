@@ -2,6 +2,7 @@
 
 #include "ui/CellMetrics.h"
 #include "ui/Cp1250.h"
+#include "ui/GlyphInk.h"
 #include "ui/PaintClip.h"
 
 #include <QGlyphRun>
@@ -13,6 +14,7 @@ namespace {
 bool CanDrawAsGlyphRun(const QFont& font) {
     return !font.underline() && !font.strikeOut() && !font.overline();
 }
+
 } // namespace
 
 PainterTextOutput::PainterTextOutput(QPainter& painter, const QFont& font, TColor background)
@@ -44,12 +46,18 @@ void PainterTextOutput::DrawCharacters(int x, int baseline, const QString& chars
     QList<quint32> glyphs;
     if (rawFont_.isValid()) glyphs = rawFont_.glyphIndexesForString(chars);
     const bool glyphPerChar = glyphs.size() == chars.size();
+    // A glyph whose ink lies wholly outside the clip (a partial repaint over part of a label)
+    // is left out of the run. A line with a character drawn from another font is drawn whole.
+    const TextCull cull =
+        glyphPerChar && !glyphs.contains(0) ? TextCull(painter_, rawFont_) : TextCull();
     QList<quint32> runGlyphs;
     QList<QPointF> runPositions;
     for (qsizetype i = 0; i < chars.size(); ++i) {
         if (glyphPerChar && glyphs[i] != 0) {
-            runGlyphs.append(glyphs[i]);
-            runPositions.append(QPointF(x, baseline));
+            if (cull.Shows(x, x, baseline)) {
+                runGlyphs.append(glyphs[i]);
+                runPositions.append(QPointF(x, baseline));
+            }
         } else if (!chars.at(i).isSpace()) {
             painter_.drawText(QPoint(x, baseline), QString(chars.at(i)));
         }

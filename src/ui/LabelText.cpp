@@ -1,6 +1,7 @@
 #include "ui/LabelText.h"
 
 #include "ui/CellMetrics.h"
+#include "ui/GlyphInk.h"
 
 #include <QHash>
 #include <QPainter>
@@ -55,6 +56,7 @@ LabelTextLayout::LabelTextLayout(const QString& text, const QFont& font, int wid
         formats << range;
     }
     layout_->setFormats(formats);
+    underlined_ = !formats.isEmpty();
     layout_->beginLayout();
     for (;;) {
         QTextLine line = layout_->createLine();
@@ -108,6 +110,23 @@ void LabelTextLayout::Draw(QPainter& painter, const QRect& rect, const QColor& c
     else if (options.Layout == TTextLayout::tlBottom)
         top += rect.height() - total;
     painter.setPen(color);
+    // Lines whose glyphs can leave no ink in the clip are left out (a partial repaint over part
+    // of a label). Underlines and lines with characters from another font are always drawn.
+    const bool decorated =
+        underlined_ || font_.underline() || font_.strikeOut() || font_.overline();
+    if (!decorated && lineInFont_.empty() && painter.hasClipping()) {
+        rawFont_ = QRawFont::fromFont(font_);
+        for (int i = 0; i < layout_->lineCount(); ++i) {
+            const QTextLine line = layout_->lineAt(i);
+            bool inFont = rawFont_.isValid();
+            for (int k = line.textStart(); inFont && k < line.textStart() + line.textLength(); ++k)
+                inFont = layout_->text().at(k) == QChar::LineSeparator ||
+                         rawFont_.supportsCharacter(layout_->text().at(k));
+            lineInFont_.push_back(inFont);
+        }
+    }
+    const TextCull cull =
+        decorated || lineInFont_.empty() ? TextCull() : TextCull(painter, rawFont_);
     for (int i = 0; i < layout_->lineCount(); ++i) {
         const QTextLine line = layout_->lineAt(i);
         const int w = static_cast<int>(std::ceil(line.naturalTextWidth()));
@@ -118,6 +137,9 @@ void LabelTextLayout::Draw(QPainter& painter, const QRect& rect, const QColor& c
             x = rect.left() + (rect.width() - w) / 2;
         // Baseline one cell ascent below the top of the line's cell.
         const double y = top + i * cell_.CellHeight() + cell_.Ascent - line.ascent();
+        if (lineInFont_.size() > static_cast<std::size_t>(i) && lineInFont_[i] &&
+            !cull.Shows(x, x + line.naturalTextWidth(), y + line.ascent()))
+            continue;
         line.draw(&painter, QPointF(x, y));
     }
 }

@@ -6,9 +6,11 @@
 #include "ui/TLabel.h"
 
 #include <QFont>
+#include <QRawFont>
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QTextLayout;
@@ -49,4 +51,9 @@ class LabelTextLayout {
     std::unique_ptr<QTextLayout> layout_;
     int lines_ = 0;
     int widest_ = 0;
+    bool underlined_ = false;
+    // For leaving out lines the clip hides, made at the first paint: the font's glyphs and per
+    // line whether the font has all its characters (else Qt draws some from another font).
+    mutable QRawFont rawFont_;
+    mutable std::vector<bool> lineInFont_;
 };

@@ -1,7 +1,9 @@
 // The kept frame of the window: after any change it equals a whole paint, and only the areas of
 // what changed are painted again.
+#include "controls/TJstLabel.h"
 #include "support/FixtureFiles.h"
 #include "ui/Clock.h"
+#include "ui/Cp1250.h"
 #include "ui/TForm.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
@@ -221,6 +223,52 @@ TEST(Repaint, APartialRepaintSkipsOnlyWhatOpaqueControlsCover) {
             EXPECT_EQ(under.paints - before, cover.hides ? 0 : 1) << cover.what << " " << scale;
             EXPECT_EQ(frame, form.RenderImage(scale)) << cover.what << " " << scale;
         }
+    }
+}
+
+TEST(Repaint, APictureDraggedOverTextsRepaintsTheirGlyphsAsAWholePaint) {
+    // A partial repaint draws only the glyphs whose ink can reach the repainted pixels. Moved a
+    // pixel at a time over a wrapped label and a justified one in a large italic font (glyphs
+    // reach beyond their advance), the picture leaves thin strips that cut through glyphs.
+    for (double scale : {1.0, 1.5, 2160.0 / 768}) {
+        TForm form;
+        form.SetBounds(0, 0, 260, 160);
+        form.Color = clWhite;
+        TLabel plain;
+        TJstLabel justified;
+        plain.Font.SetName("Tahoma");
+        justified.Font.SetName("Tahoma");
+        for (TLabel* label : {static_cast<TLabel*>(&plain), static_cast<TLabel*>(&justified)}) {
+            label->Font.SetHeight(-22);
+            label->Font.SetStyle({.Bold = true, .Italic = true});
+            label->Transparent = true;
+            label->SetAutoSize(false);
+            label->SetWordWrap(true);
+            label->SetParent(&form);
+        }
+        plain.SetBounds(5, 5, 240, 70);
+        plain.SetCaption(Utf8ToCp1250("Wolf fjord ŘÍČNÁ, ťava y Ąj"));
+        justified.SetBounds(5, 80, 240, 75);
+        justified.SetCaption(
+            Utf8ToCp1250("Řeka teče přes horní, střední a dolní tok až do lužního lesa."));
+        TImage picture;
+        picture.SetBounds(30, 20, 50, 40);
+        picture.Picture.SetBitmap(Solid(50, 40, Qt::magenta));
+        picture.SetParent(&form);
+        QImage frame;
+        (void)form.RenderChanges(frame, scale);
+        for (int step = 1; step <= 12; ++step) {
+            picture.Left = 30 + step * (step % 3 == 0 ? 9 : 1);
+            picture.Top = 20 + step * 8;
+            (void)form.RenderChanges(frame, scale);
+            ASSERT_EQ(frame, form.RenderImage(scale)) << scale << " " << step;
+        }
+        // The justified label breaks its caption again when it changes.
+        const QImage before = form.RenderImage(scale);
+        justified.SetCaption(Utf8ToCp1250("Jiný text"));
+        (void)form.RenderChanges(frame, scale);
+        EXPECT_NE(frame, before) << scale;
+        EXPECT_EQ(frame, form.RenderImage(scale)) << scale;
     }
 }
 
