@@ -74,6 +74,13 @@ void TControl::InvalidatePart(const QRect& clientArea) {
     changedPart_ = changedPart_ ? changedPart_->united(part) : part;
 }
 
+std::vector<QRect> TControl::TakeChangedParts() {
+    std::vector<QRect> parts;
+    if (const std::optional<QRect> part = std::exchange(changedPart_, std::nullopt))
+        parts.push_back(*part);
+    return parts;
+}
+
 void TControl::Invalidate() {
     if (parent_ && Visible) parent_->InvalidateArea(BoundsRect());
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QPainter;
 class TWinControl;
@@ -85,8 +86,13 @@ class TControl : public TObject {
     // last frame, so that a change of its digest repaints only that part. Calls add up until
     // the next frame; the caller must name every pixel it changed.
     void InvalidatePart(const QRect& clientArea);
-    // The part named since the last frame, if any; the form takes it when it repaints.
-    std::optional<QRect> TakeChangedPart() { return std::exchange(changedPart_, std::nullopt); }
+    // The parts named since the last frame (client coordinates; none: the control named none);
+    // the form takes them when it repaints. A control that tracks its changes itself (a movie's
+    // frame, by tiles) may name several.
+    virtual std::vector<QRect> TakeChangedParts();
+    // Called by the form before every repaint of the window: a control whose picture is drawn
+    // ahead of painting (a movie's frame) draws it here at the window's scale.
+    virtual void PrepareFrame(double /*scale*/) {}
     // The control's kind-specific fields for the state dump.
     virtual void Describe(QJsonObject& out) const;
     // The kind of control for the dump: "image", "label", ...

@@ -319,6 +319,13 @@ void TFlashPlayer::DrawFrameAt(QSize size) {
     ++draws_;
 }
 
+std::vector<QRect> TFlashPlayer::TakeChangedParts() {
+    std::vector<QRect> parts = TControl::TakeChangedParts();
+    parts.insert(parts.end(), changedParts_.begin(), changedParts_.end());
+    changedParts_.clear();
+    return parts;
+}
+
 void TFlashPlayer::PrepareFrame(double scale) {
     const std::optional<QSize> size = FrameSizeAt(scale);
     if (!size) {

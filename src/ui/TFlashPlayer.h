@@ -57,9 +57,9 @@ class TFlashPlayer : public TWinControl {
     // the frame the window shows, so that only those are repainted.
     // The form calls it before every repaint of the window, and repaints the parts named since
     // (TakeChangedParts) where the digest changed.
-    void PrepareFrame(double scale);
+    void PrepareFrame(double scale) override;
     std::optional<std::uint64_t> PaintKey() const override { return shownVersion_; }
-    std::vector<QRect> TakeChangedParts() { return std::exchange(changedParts_, {}); }
+    std::vector<QRect> TakeChangedParts() override;
     // The pointer drives the movie's buttons where the movie shows them (the handlers of the
     // control run as well): over, pressed and released, with their actions.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

@@ -6,7 +6,6 @@
 #include "ui/Errors.h"
 #include "ui/PaintClip.h"
 #include "ui/PaintKey.h"
-#include "ui/TFlashPlayer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -286,16 +285,16 @@ void TForm::InvalidateArea(const QRect& clientRect) {
 }
 
 namespace {
-// Lets every shown movie player draw its frame at the scale and name what changed in it, before
-// the form asks for the digests.
-void PrepareFilms(const TWinControl& parent, const QRect& clip, double scale) {
+// Lets every shown control that draws ahead (a movie player) draw its frame at the scale and
+// name what changed in it, before the form asks for the digests.
+void PrepareFrames(const TWinControl& parent, const QRect& clip, double scale) {
     for (TControl* c : parent.StackingOrder()) {
         if (!c->Visible || c->Width <= 0 || c->Height <= 0) continue;
         const QRect area = c->BoundsRect().intersected(clip);
         if (area.isEmpty()) continue;
-        if (auto* film = dynamic_cast<TFlashPlayer*>(c)) film->PrepareFrame(scale);
+        c->PrepareFrame(scale);
         if (auto* win = dynamic_cast<const TWinControl*>(c))
-            PrepareFilms(*win, area.translated(-c->Position()), scale);
+            PrepareFrames(*win, area.translated(-c->Position()), scale);
     }
 }
 } // namespace
@@ -319,7 +318,7 @@ QSize TForm::FrameSize(double scale) const {
 }
 
 QRegion TForm::RenderChanges(QImage& frame, double scale) {
-    PrepareFilms(*this, ClientRect(), scale);
+    PrepareFrames(*this, ClientRect(), scale);
     std::vector<PaintedControl> now;
     now.reserve(painted_.size());
     CollectPainted(*this, QPoint(0, 0), ClientRect(), now);
@@ -362,13 +361,7 @@ QRegion TForm::RenderChanges(QImage& frame, double scale) {
             const PaintedControl& old = *it->second;
             // A control that said which parts of it changed repaints only those parts.
             auto* control = const_cast<TControl*>(p.control);
-            std::vector<QRect> parts;
-            if (const std::optional<QRect> part = control->TakeChangedPart())
-                parts.push_back(*part);
-            if (auto* film = dynamic_cast<TFlashPlayer*>(control)) {
-                const std::vector<QRect> more = film->TakeChangedParts();
-                parts.insert(parts.end(), more.begin(), more.end());
-            }
+            const std::vector<QRect> parts = control->TakeChangedParts();
             const bool moved = old.bounds != p.bounds || old.area != p.area;
             if (!moved && p.key && old.key != p.key && !parts.empty()) {
                 for (const QRect& part : parts)
