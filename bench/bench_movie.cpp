@@ -299,7 +299,9 @@ int main(int argc, char** argv) {
     if (pageOnly) {
         const double scale = std::atof(argv[2]);
         const int frames = std::max(1, std::atoi(argv[3]));
-        std::printf("%.2f ms of CPU per frame\n", FilmOnPage(path, scale, frames).cpuMsPerFrame);
+        const PageCost cost = FilmOnPage(path, scale, frames);
+        std::printf("%.2f ms of CPU per frame, %.0f %% of the film's area repainted\n",
+                    cost.cpuMsPerFrame, 100 * cost.changedShare);
         return 0;
     }
     const auto bytes = movie::ReadMovieFile(path);

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QPoint>
 #include <QRect>
+#include <QTransform>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -91,8 +92,10 @@ class TControl : public TObject {
     // frame, by tiles) may name several.
     virtual std::vector<QRect> TakeChangedParts();
     // Called by the form before every repaint of the window: a control whose picture is drawn
-    // ahead of painting (a movie's frame) draws it here at the window's scale.
-    virtual void PrepareFrame(double /*scale*/) {}
+    // ahead of painting (a movie's frame) draws it here for the window's frame. toFrame maps the
+    // control's client coordinates to the frame's pixels (the window's scale and the control's
+    // place), as the painter will when the control is painted.
+    virtual void PrepareFrame(const QTransform& /*toFrame*/) {}
     // The control's kind-specific fields for the state dump.
     virtual void Describe(QJsonObject& out) const;
     // The kind of control for the dump: "image", "label", ...

@@ -295,14 +295,22 @@ bool TFlashPlayer::IsAnimating() const {
     return renderer_ && (scene_ || Playing() || renderer_->HasMovingSprites());
 }
 
-std::optional<QSize> TFlashPlayer::FrameSizeAt(double scale) const {
+std::optional<QRect> TFlashPlayer::FrameRectAt(const QTransform& toFrame) const {
     if (!renderer_ || Width <= 0 || Height <= 0) return std::nullopt;
-    // A scaled window gets the movie drawn at its own size: its shapes stay sharp.
-    const double w = std::ceil(Width * scale), h = std::ceil(Height * scale);
+    // A scaled window gets the movie drawn at its own size: its shapes stay sharp. Its edges go to
+    // whole frame pixels, so that the frame is copied in as it is, never resampled: a resampled
+    // copy costs more than drawing the movie, and one clipped to a changed part would not give
+    // the pixels of a whole paint.
+    const QRectF box = toFrame.mapRect(QRectF(0, 0, Width, Height));
+    const double left = std::round(box.left()), top = std::round(box.top());
+    const double w = std::max(1.0, std::round(box.right()) - left),
+                 h = std::max(1.0, std::round(box.bottom()) - top);
     // A frame beyond the picture limit (a large player in a scaled window) is not drawn.
-    if (PictureSizeProblem(static_cast<std::int64_t>(w), static_cast<std::int64_t>(h)))
+    if (PictureSizeProblem(static_cast<std::int64_t>(w), static_cast<std::int64_t>(h)) ||
+        std::abs(left) > 1e9 || std::abs(top) > 1e9)
         return std::nullopt;
-    return QSize(static_cast<int>(w), static_cast<int>(h));
+    return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
+                 static_cast<int>(h));
 }
 
 void TFlashPlayer::DrawFrameAt(QSize size) {
@@ -326,37 +334,33 @@ std::vector<QRect> TFlashPlayer::TakeChangedParts() {
     return parts;
 }
 
-void TFlashPlayer::PrepareFrame(double scale) {
-    const std::optional<QSize> size = FrameSizeAt(scale);
-    if (!size) {
+void TFlashPlayer::PrepareFrame(const QTransform& toFrame) {
+    const std::optional<QRect> at = FrameRectAt(toFrame);
+    if (!at) {
         // Nothing drawn any more where a frame was.
         if (!frameImage_.isNull()) ++shownVersion_;
         frameImage_ = previous_ = QImage();
         preparedDraws_ = draws_;
         return;
     }
-    DrawFrameAt(*size);
+    DrawFrameAt(at->size());
     const int64_t drawn = draws_ - std::exchange(preparedDraws_, draws_);
     if (drawn == 0) return;
-    // One frame drawn since the window's: its changed tiles, with a margin. Else all of it. A
-    // frame painted scaled is repainted whole: Qt's smooth scaled paint clipped to a part starts
-    // its rows elsewhere than a whole paint at some fractions of a frame pixel (seen at 2.8125
-    // with the player at a fractional frame pixel), and the pixels must stay as a whole paint.
+    // One frame drawn since the window's: its changed tiles. Else all of it.
     constexpr int kTile = 16;
     std::vector<QRect> parts;
-    if (drawn == 1 && frameImage_.size() == QSize(Width, Height))
+    if (drawn == 1)
         parts = ChangedTiles(previous_, frameImage_, kTile, kMaxChangedParts);
     else
         parts = {frameImage_.rect()};
     if (parts.empty()) return;
     ++shownVersion_;
-    const double sx = double(Width) / frameImage_.width(),
-                 sy = double(Height) / frameImage_.height();
-    // Parts the form did not take were repainted whole with their control (newly shown).
+    // Back to client coordinates, a frame pixel wider all round: the form repaints every frame
+    // pixel a client rectangle touches, and the frame is copied in pixel for pixel.
+    const QTransform toClient = toFrame.inverted();
     std::vector<QRect> named;
     for (const QRect& r : parts)
-        named.push_back(QRectF((r.x() - 2) * sx - 1, (r.y() - 2) * sy - 1, (r.width() + 4) * sx + 2,
-                               (r.height() + 4) * sy + 2)
+        named.push_back(toClient.mapRect(QRectF(r.translated(at->topLeft())).adjusted(-1, -1, 1, 1))
                             .toAlignedRect()
                             .intersected(ClientRect()));
     if (named.size() > kMaxChangedParts) {
@@ -369,13 +373,19 @@ void TFlashPlayer::PrepareFrame(double scale) {
 }
 
 void TFlashPlayer::PaintBackground(QPainter& painter) {
-    const std::optional<QSize> size = FrameSizeAt(painter.worldTransform().m11());
-    if (!size) return;
-    DrawFrameAt(*size);
-    if (*size == QSize(Width, Height))
-        painter.drawImage(0, 0, frameImage_);
-    else
+    const QTransform toFrame = painter.worldTransform();
+    const std::optional<QRect> at = FrameRectAt(toFrame);
+    if (!at) return;
+    DrawFrameAt(at->size());
+    if (toFrame.type() > QTransform::TxScale) {
+        // Turned or sheared (never by the form): drawn into the box as it maps.
         painter.drawImage(QRectF(0, 0, Width, Height), frameImage_);
+        return;
+    }
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(at->topLeft(), frameImage_);
+    painter.restore();
 }
 
 int TFlashPlayer::ButtonUnder(int x, int y) {

@@ -53,11 +53,11 @@ class TFlashPlayer : public TWinControl {
 
     // The movie's frame, drawn only when it differs from the one drawn last.
     void PaintBackground(QPainter& painter) override;
-    // Draws the frame for a window at the scale and names the tiles of it that changed since
-    // the frame the window shows, so that only those are repainted.
+    // Draws the frame for the window's frame and names the tiles of it that changed since the
+    // frame the window shows, so that only those are repainted.
     // The form calls it before every repaint of the window, and repaints the parts named since
     // (TakeChangedParts) where the digest changed.
-    void PrepareFrame(double scale) override;
+    void PrepareFrame(const QTransform& toFrame) override;
     std::optional<std::uint64_t> PaintKey() const override { return shownVersion_; }
     std::vector<QRect> TakeChangedParts() override;
     // The pointer drives the movie's buttons where the movie shows them (the handlers of the
@@ -141,8 +141,10 @@ class TFlashPlayer : public TWinControl {
     QImage frameImage_, previous_;
     int drawnFrame_ = -1;
     int64_t drawnRest_ = -1;
-    // The size of the frame at a scale; nothing when no frame is drawn.
-    std::optional<QSize> FrameSizeAt(double scale) const;
+    // The frame pixels the movie's frame covers when the control is painted through toFrame:
+    // the control's box, its edges rounded to whole frame pixels, so that the frame is drawn at
+    // its own size and copied in unscaled. Nothing when no frame is drawn.
+    std::optional<QRect> FrameRectAt(const QTransform& toFrame) const;
     // Draws the frame shown now at a size, unless it is drawn already.
     void DrawFrameAt(QSize size);
     int64_t draws_ = 0;               // frames drawn

@@ -285,16 +285,17 @@ void TForm::InvalidateArea(const QRect& clientRect) {
 }
 
 namespace {
-// Lets every shown control that draws ahead (a movie player) draw its frame at the scale and
-// name what changed in it, before the form asks for the digests.
-void PrepareFrames(const TWinControl& parent, const QRect& clip, double scale) {
+// Lets every shown control that draws ahead (a movie player) draw its frame for the window's
+// frame and name what changed in it, before the form asks for the digests.
+void PrepareFrames(const TWinControl& parent, QPoint origin, const QRect& clip, double scale) {
     for (TControl* c : parent.StackingOrder()) {
         if (!c->Visible || c->Width <= 0 || c->Height <= 0) continue;
         const QRect area = c->BoundsRect().intersected(clip);
         if (area.isEmpty()) continue;
-        c->PrepareFrame(scale);
+        const QPoint at = origin + c->Position();
+        c->PrepareFrame(QTransform(scale, 0, 0, scale, at.x() * scale, at.y() * scale));
         if (auto* win = dynamic_cast<const TWinControl*>(c))
-            PrepareFrames(*win, area.translated(-c->Position()), scale);
+            PrepareFrames(*win, at, area.translated(-c->Position()), scale);
     }
 }
 } // namespace
@@ -318,7 +319,7 @@ QSize TForm::FrameSize(double scale) const {
 }
 
 QRegion TForm::RenderChanges(QImage& frame, double scale) {
-    PrepareFrames(*this, ClientRect(), scale);
+    PrepareFrames(*this, QPoint(0, 0), ClientRect(), scale);
     std::vector<PaintedControl> now;
     now.reserve(painted_.size());
     CollectPainted(*this, QPoint(0, 0), ClientRect(), now);

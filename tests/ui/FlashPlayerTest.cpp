@@ -313,12 +313,13 @@ TEST(FlashPlayer, APlayingMovieRepaintsOnlyWhatChangedAndTheKeptFrameStaysWhole)
             Clock::Instance().Advance(100);
             const QRegion changed = form.RenderChanges(frame, scale);
             EXPECT_EQ(frame, form.RenderImage(scale)) << "scale " << scale << " tick " << tick;
-            // At 1:1 the two moving squares' old and new places, not the film's whole area.
+            // At every scale the two moving squares' old and new places, not the film's whole
+            // area: the frame is copied in unscaled, so its changed tiles are exact.
             long long area = 0;
             for (const QRect& r : changed)
                 area += static_cast<long long>(r.width()) * r.height();
             EXPECT_FALSE(changed.isEmpty()) << scale << " " << tick;
-            if (scale == 1.0) EXPECT_LT(area, 200 * 120 / 4) << tick;
+            EXPECT_LT(area, 200 * 120 / 4) << scale << " " << tick;
         }
         // Stopped, nothing is repainted.
         player.Stop();
