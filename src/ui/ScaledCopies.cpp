@@ -1,10 +1,13 @@
 #include "ui/ScaledCopies.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 #include <QTransform>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -53,17 +56,22 @@ ScaledCopies::Copy ScaledCopies::Make(const QImage& image, const Key& key) {
     return {pixels, QPoint(left, top)};
 }
 
-bool ScaledCopies::ClipHoldsWhole(QPainter& painter, const QTransform& t, QSize size) {
+bool ScaledCopies::ClipHoldsRowStarts(QPainter& painter, const QTransform& t, QSize size) {
     const QRect covered(QPoint(qRound(t.dx()), qRound(t.dy())),
                         QPoint(qRound(t.dx() + size.width() * t.m11()) - 1,
                                qRound(t.dy() + size.height() * t.m22()) - 1));
-    if (!painter.hasClipping())
-        return QRect(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()))
-            .contains(covered);
-    painter.setWorldTransform(QTransform());
-    const QRegion clip = painter.clipRegion(); // in device pixels
-    painter.setWorldTransform(t);
-    return (QRegion(covered) - clip).isEmpty();
+    QRegion clip(QRect(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height())));
+    if (painter.hasClipping()) {
+        painter.setWorldTransform(QTransform());
+        clip = painter.clipRegion(); // in device pixels
+        painter.setWorldTransform(t);
+    }
+    // Banded: a band of rows that holds one rectangle from the left edge holds its rows' starts
+    // and nothing apart from them.
+    for (const QRect& r : clip& covered) {
+        if (r.left() != covered.left()) return false;
+    }
+    return true;
 }
 
 void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
@@ -79,10 +87,11 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
                   t.m22(),          t.dx() - left,
                   t.dy() - top,     painter.testRenderHint(QPainter::SmoothPixmapTransform)};
     const Copy* copy = copies_.Find(key);
-    if (!copy && !keep && ClipHoldsWhole(painter, t, image.size())) {
-        // Painted whole, the picture comes out as its copy would; a copy kept for no later paint
-        // would cost a fill and a copy more.
+    if (!copy && ClipHoldsRowStarts(painter, t, image.size())) {
+        // Painted from the start of each row, the picture comes out as its copy would. Making the
+        // copy here would cost about two direct paints; it is made when the program is idle.
         painter.drawImage(0, 0, image);
+        if (keep) Queue(image, key);
         return;
     }
     Copy made;
@@ -102,4 +111,42 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
         painter.drawImage(at + QPoint(0, y), pixels,
                           QRect(0, y, pixels.width(), std::min(kBandRows, pixels.height() - y)));
     painter.setWorldTransform(t);
+}
+
+void ScaledCopies::Queue(const QImage& image, const Key& key) {
+    if (copies_.LimitBytes() == 0) return;
+    // A bound on the pixels held for copies not made yet; the oldest go first (they belong to a
+    // page left before the program was idle).
+    constexpr std::size_t kMaxQueued = 4096;
+    if (queued_.size() >= kMaxQueued) queued_.pop_front();
+    queued_.push_back({key, image});
+    ArmIdleSlice();
+}
+
+void ScaledCopies::ArmIdleSlice() {
+    if (sliceArmed_ || !QCoreApplication::instance()) return;
+    sliceArmed_ = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+        sliceArmed_ = false;
+        // A slice short enough not to hold up input that arrives meanwhile.
+        constexpr double kSliceMs = 2.0;
+        if (MakeQueued(kSliceMs)) ArmIdleSlice();
+    });
+}
+
+bool ScaledCopies::MakeQueued(double budgetMs) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::duration<double, std::milli>(budgetMs);
+    while (!queued_.empty()) {
+        Queued next = std::move(queued_.front());
+        queued_.pop_front();
+        // The same picture at the same place may have been queued by several paints, or its copy
+        // made meanwhile by a partial repaint.
+        if (copies_.Find(next.key)) continue;
+        Copy made = Make(next.image, next.key);
+        const auto bytes = static_cast<std::size_t>(made.pixels.sizeInBytes());
+        (void)copies_.Insert(next.key, std::move(made), bytes);
+        if (std::chrono::steady_clock::now() - start >= budget) break;
+    }
+    return !queued_.empty();
 }
