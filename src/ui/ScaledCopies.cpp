@@ -33,8 +33,9 @@ ScaledCopies::Copy ScaledCopies::Make(const QImage& image, const Key& key) {
     {
         QPainter p(&painted);
         p.setRenderHint(QPainter::SmoothPixmapTransform, key.smooth);
-        p.setTransform(QTransform(key.scaleX, 0, 0, key.scaleY, key.phaseX, key.phaseY));
-        p.drawImage(0, 0, image);
+        const QTransform t(key.scaleX, 0, 0, key.scaleY, key.phaseX, key.phaseY);
+        p.setTransform(t);
+        DrawInBands(p, image, t);
     }
     if (image.hasAlphaChannel()) return {painted, QPoint(0, 0)};
     // An opaque picture covers a rectangle of whole pixels: found along one row and one column,
@@ -74,6 +75,29 @@ bool ScaledCopies::ClipHoldsRowStarts(QPainter& painter, const QTransform& t, QS
     return true;
 }
 
+void ScaledCopies::DrawInBands(QPainter& painter, const QImage& image, const QTransform& t) {
+    // Qt hands a paint of more than 96 rows to its thread pool, and waking its threads costs
+    // more than the rescaling (a dragged picture is painted at every move): a tall picture is
+    // painted in bands of rows, each clipped to its rows, on this thread. Qt rescales each row
+    // from its own place, so the pixels are those of one paint.
+    constexpr int kBandRows = 64;
+    const int top = qRound(t.dy());
+    const int bottom = qRound(t.dy() + image.height() * t.m22());
+    if (bottom - top <= kBandRows + kBandRows / 2) {
+        painter.drawImage(0, 0, image);
+        return;
+    }
+    const int width = painter.device()->width();
+    for (int y = top; y < bottom; y += kBandRows) {
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(QRect(0, y, width, std::min(kBandRows, bottom - y)), Qt::IntersectClip);
+        painter.setWorldTransform(t);
+        painter.drawImage(0, 0, image);
+        painter.restore();
+    }
+}
+
 void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
     const QTransform t = painter.worldTransform();
     if (image.isNull() || t.type() != QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0 ||
@@ -90,7 +114,7 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
     if (!copy && ClipHoldsRowStarts(painter, t, image.size())) {
         // Painted from the start of each row, the picture comes out as its copy would. Making the
         // copy here would cost about two direct paints; it is made when the program is idle.
-        painter.drawImage(0, 0, image);
+        DrawInBands(painter, image, t);
         if (keep) Queue(image, key);
         return;
     }

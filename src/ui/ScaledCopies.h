@@ -81,6 +81,8 @@ class ScaledCopies {
     // direct paint starts every row it paints where its copy does and gives the same pixels.
     static bool ClipHoldsRowStarts(QPainter& painter, const QTransform& t, QSize size);
 
+    // Paints the image directly through t, in bands of rows when it is tall.
+    static void DrawInBands(QPainter& painter, const QImage& image, const QTransform& t);
     void Queue(const QImage& image, const Key& key);
     void ArmIdleSlice();
 
