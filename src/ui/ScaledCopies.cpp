@@ -111,9 +111,12 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
                   t.m22(),          t.dx() - left,
                   t.dy() - top,     painter.testRenderHint(QPainter::SmoothPixmapTransform)};
     const Copy* copy = copies_.Find(key);
-    if (!copy && ClipHoldsRowStarts(painter, t, image.size())) {
-        // Painted from the start of each row, the picture comes out as its copy would. Making the
-        // copy here would cost about two direct paints; it is made when the program is idle.
+    // Painted from the start of each row, the picture comes out as its copy would. Making the
+    // copy here would cost about two direct paints; it is made when the program is idle. A
+    // picture shown at several places of the same fraction of a pixel (a window scaled by a
+    // whole number) makes it at its second place, and the other places copy it.
+    if (!copy && ClipHoldsRowStarts(painter, t, image.size()) &&
+        !(keep && queuedKeys_.contains(key))) {
         DrawInBands(painter, image, t);
         if (keep) Queue(image, key);
         return;
@@ -142,8 +145,12 @@ void ScaledCopies::Queue(const QImage& image, const Key& key) {
     // A bound on the pixels held for copies not made yet; the oldest go first (they belong to a
     // page left before the program was idle).
     constexpr std::size_t kMaxQueued = 4096;
-    if (queued_.size() >= kMaxQueued) queued_.pop_front();
+    if (queued_.size() >= kMaxQueued) {
+        queuedKeys_.erase(queued_.front().key);
+        queued_.pop_front();
+    }
     queued_.push_back({key, image});
+    queuedKeys_.insert(key);
     ArmIdleSlice();
 }
 
@@ -164,8 +171,8 @@ bool ScaledCopies::MakeQueued(double budgetMs) {
     while (!queued_.empty()) {
         Queued next = std::move(queued_.front());
         queued_.pop_front();
-        // The same picture at the same place may have been queued by several paints, or its copy
-        // made meanwhile by a partial repaint.
+        queuedKeys_.erase(next.key);
+        // Its copy may have been made meanwhile, by a repaint that needed it.
         if (copies_.Find(next.key)) continue;
         Copy made = Make(next.image, next.key);
         const auto bytes = static_cast<std::size_t>(made.pixels.sizeInBytes());

@@ -21,6 +21,7 @@
 #include <QPoint>
 #include <cstddef>
 #include <deque>
+#include <unordered_set>
 
 class QPainter;
 class QTransform;
@@ -58,6 +59,7 @@ class ScaledCopies {
     void Clear() {
         copies_.Clear();
         queued_.clear();
+        queuedKeys_.clear();
     }
 
   private:
@@ -93,5 +95,6 @@ class ScaledCopies {
         QImage image;
     };
     std::deque<Queued> queued_;
+    std::unordered_set<Key, KeyHash> queuedKeys_;
     bool sliceArmed_ = false;
 };

@@ -73,10 +73,12 @@ TEST(ScaledCopies, KeepWithinTheirBound) {
     const QImage picture = Pattern(false);
     const QRect all(0, 0, 120, 90);
     (void)Paint(picture, 1.5, QPoint(3, 2), all, true);
-    (void)Paint(picture, 1.5, QPoint(3, 2), all, true);
     EXPECT_EQ(copies.Count(), 0u); // painted whole: the copy waits for idle time
+    EXPECT_EQ(copies.QueuedCount(), 1u);
+    (void)Paint(picture, 1.5, QPoint(3, 2), all, true);
+    EXPECT_EQ(copies.Count(), 1u); // painted again before that: made then
     copies.MakeAllQueued();
-    EXPECT_EQ(copies.Count(), 1u); // made once, though asked for twice
+    EXPECT_EQ(copies.Count(), 1u); // made once
     (void)Paint(picture, 1.5, QPoint(3, 2), all, true);
     EXPECT_EQ(copies.Count(), 1u); // found again
     EXPECT_EQ(copies.QueuedCount(), 0u);
@@ -109,8 +111,8 @@ TEST(ScaledCopies, ThoseLeftForLaterAreMadeInSlicesWhenTheEventLoopIsIdle) {
     EXPECT_EQ(copies.QueuedCount(), 0u);
     EXPECT_EQ(copies.Count(), 3u);
     // A slice makes at least one copy, however short its time.
-    for (int x = 0; x < 3; ++x)
-        (void)Paint(picture, 1.5, QPoint(x, 1), all, true);
+    for (int x = 0; x < 3; ++x) // three fractions of a pixel
+        (void)Paint(picture, 1.4, QPoint(x, 1), all, true);
     EXPECT_TRUE(copies.MakeQueued(0.0));
     EXPECT_EQ(copies.QueuedCount(), 2u);
     copies.Clear();
