@@ -57,7 +57,7 @@ ScaledCopies::Copy ScaledCopies::Make(const QImage& image, const Key& key) {
     return {pixels, QPoint(left, top)};
 }
 
-bool ScaledCopies::ClipHoldsRowStarts(QPainter& painter, const QTransform& t, QSize size) {
+ScaledCopies::Shown ScaledCopies::ClipShows(QPainter& painter, const QTransform& t, QSize size) {
     const QRect covered(QPoint(qRound(t.dx()), qRound(t.dy())),
                         QPoint(qRound(t.dx() + size.width() * t.m11()) - 1,
                                qRound(t.dy() + size.height() * t.m22()) - 1));
@@ -69,10 +69,12 @@ bool ScaledCopies::ClipHoldsRowStarts(QPainter& painter, const QTransform& t, QS
     }
     // Banded: a band of rows that holds one rectangle from the left edge holds its rows' starts
     // and nothing apart from them.
+    long long shown = 0;
     for (const QRect& r : clip& covered) {
-        if (r.left() != covered.left()) return false;
+        if (r.left() != covered.left()) return Shown::Other;
+        shown += 1LL * r.width() * r.height();
     }
-    return true;
+    return shown == 1LL * covered.width() * covered.height() ? Shown::Whole : Shown::RowStarts;
 }
 
 void ScaledCopies::DrawInBands(QPainter& painter, const QImage& image, const QTransform& t) {
@@ -114,12 +116,16 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
     // Painted from the start of each row, the picture comes out as its copy would. Making the
     // copy here would cost about two direct paints; it is made when the program is idle. A
     // picture shown at several places of the same fraction of a pixel (a window scaled by a
-    // whole number) makes it at its second place, and the other places copy it.
-    if (!copy && ClipHoldsRowStarts(painter, t, image.size()) &&
-        !(keep && queuedKeys_.contains(key))) {
-        DrawInBands(painter, image, t);
-        if (keep) Queue(image, key);
-        return;
+    // whole number) makes it when it is shown whole at its second place, and the other places
+    // copy it; a picture painted in several parts (TWinControl::PaintChildren) is one place.
+    if (!copy) {
+        const Shown shown = ClipShows(painter, t, image.size());
+        if (shown != Shown::Other &&
+            !(keep && shown == Shown::Whole && queuedKeys_.contains(key))) {
+            DrawInBands(painter, image, t);
+            if (keep) Queue(image, key);
+            return;
+        }
     }
     Copy made;
     if (!copy) {

@@ -78,10 +78,12 @@ class ScaledCopies {
         QPoint offset; // of its top-left pixel from the picture's first window pixel
     };
     static Copy Make(const QImage& image, const Key& key);
-    // Whether the painter's clip holds, of every row of device pixels of the image painted
-    // through t, either nothing or its first pixel and all it holds of the row after it: then a
-    // direct paint starts every row it paints where its copy does and gives the same pixels.
-    static bool ClipHoldsRowStarts(QPainter& painter, const QTransform& t, QSize size);
+    // How much of the image painted through t the painter's clip shows. RowStarts: of every row
+    // of device pixels either nothing or its first pixel and all it shows of the row after it;
+    // then a direct paint starts every row it paints where its copy does and gives the same
+    // pixels. Whole: every pixel.
+    enum class Shown { Other, RowStarts, Whole };
+    static Shown ClipShows(QPainter& painter, const QTransform& t, QSize size);
 
     // Paints the image directly through t, in bands of rows when it is tall.
     static void DrawInBands(QPainter& painter, const QImage& image, const QTransform& t);
