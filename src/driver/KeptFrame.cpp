@@ -1,6 +1,7 @@
 #include "driver/KeptFrame.h"
 
 #include "ui/HeadlessHost.h"
+#include "ui/ScaledCopies.h"
 #include "ui/TForm.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@ void KeptFrame::UpdateIfAsked() {
 void KeptFrame::Update() {
     host_.RepaintAsked = false;
     (void)form_.RenderChanges(frame_, scale_);
+    // A live window makes the scaled copies of what it painted directly when it is idle next.
+    ScaledCopies::Instance().MakeAllQueued();
 }
 
 std::optional<FrameDifference> KeptFrame::CompareWithWholePaint() {

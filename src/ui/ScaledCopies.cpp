@@ -1,10 +1,13 @@
 #include "ui/ScaledCopies.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 #include <QTransform>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -30,8 +33,9 @@ ScaledCopies::Copy ScaledCopies::Make(const QImage& image, const Key& key) {
     {
         QPainter p(&painted);
         p.setRenderHint(QPainter::SmoothPixmapTransform, key.smooth);
-        p.setTransform(QTransform(key.scaleX, 0, 0, key.scaleY, key.phaseX, key.phaseY));
-        p.drawImage(0, 0, image);
+        const QTransform t(key.scaleX, 0, 0, key.scaleY, key.phaseX, key.phaseY);
+        p.setTransform(t);
+        DrawInBands(p, image, t);
     }
     if (image.hasAlphaChannel()) return {painted, QPoint(0, 0)};
     // An opaque picture covers a rectangle of whole pixels: found along one row and one column,
@@ -53,17 +57,47 @@ ScaledCopies::Copy ScaledCopies::Make(const QImage& image, const Key& key) {
     return {pixels, QPoint(left, top)};
 }
 
-bool ScaledCopies::ClipHoldsWhole(QPainter& painter, const QTransform& t, QSize size) {
+ScaledCopies::Shown ScaledCopies::ClipShows(QPainter& painter, const QTransform& t, QSize size) {
     const QRect covered(QPoint(qRound(t.dx()), qRound(t.dy())),
                         QPoint(qRound(t.dx() + size.width() * t.m11()) - 1,
                                qRound(t.dy() + size.height() * t.m22()) - 1));
-    if (!painter.hasClipping())
-        return QRect(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()))
-            .contains(covered);
-    painter.setWorldTransform(QTransform());
-    const QRegion clip = painter.clipRegion(); // in device pixels
-    painter.setWorldTransform(t);
-    return (QRegion(covered) - clip).isEmpty();
+    QRegion clip(QRect(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height())));
+    if (painter.hasClipping()) {
+        painter.setWorldTransform(QTransform());
+        clip = painter.clipRegion(); // in device pixels
+        painter.setWorldTransform(t);
+    }
+    // Banded: a band of rows that holds one rectangle from the left edge holds its rows' starts
+    // and nothing apart from them.
+    long long shown = 0;
+    for (const QRect& r : clip& covered) {
+        if (r.left() != covered.left()) return Shown::Other;
+        shown += 1LL * r.width() * r.height();
+    }
+    return shown == 1LL * covered.width() * covered.height() ? Shown::Whole : Shown::RowStarts;
+}
+
+void ScaledCopies::DrawInBands(QPainter& painter, const QImage& image, const QTransform& t) {
+    // Qt hands a paint of more than 96 rows to its thread pool, and waking its threads costs
+    // more than the rescaling (a dragged picture is painted at every move): a tall picture is
+    // painted in bands of rows, each clipped to its rows, on this thread. Qt rescales each row
+    // from its own place, so the pixels are those of one paint.
+    constexpr int kBandRows = 64;
+    const int top = qRound(t.dy());
+    const int bottom = qRound(t.dy() + image.height() * t.m22());
+    if (bottom - top <= kBandRows + kBandRows / 2) {
+        painter.drawImage(0, 0, image);
+        return;
+    }
+    const int width = painter.device()->width();
+    for (int y = top; y < bottom; y += kBandRows) {
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(QRect(0, y, width, std::min(kBandRows, bottom - y)), Qt::IntersectClip);
+        painter.setWorldTransform(t);
+        painter.drawImage(0, 0, image);
+        painter.restore();
+    }
 }
 
 void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
@@ -79,11 +113,19 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
                   t.m22(),          t.dx() - left,
                   t.dy() - top,     painter.testRenderHint(QPainter::SmoothPixmapTransform)};
     const Copy* copy = copies_.Find(key);
-    if (!copy && !keep && ClipHoldsWhole(painter, t, image.size())) {
-        // Painted whole, the picture comes out as its copy would; a copy kept for no later paint
-        // would cost a fill and a copy more.
-        painter.drawImage(0, 0, image);
-        return;
+    // Painted from the start of each row, the picture comes out as its copy would. Making the
+    // copy here would cost about two direct paints; it is made when the program is idle. A
+    // picture shown at several places of the same fraction of a pixel (a window scaled by a
+    // whole number) makes it when it is shown whole at its second place, and the other places
+    // copy it; a picture painted in several parts (TWinControl::PaintChildren) is one place.
+    if (!copy) {
+        const Shown shown = ClipShows(painter, t, image.size());
+        if (shown != Shown::Other &&
+            !(keep && shown == Shown::Whole && queuedKeys_.contains(key))) {
+            DrawInBands(painter, image, t);
+            if (keep) Queue(image, key);
+            return;
+        }
     }
     Copy made;
     if (!copy) {
@@ -102,4 +144,46 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
         painter.drawImage(at + QPoint(0, y), pixels,
                           QRect(0, y, pixels.width(), std::min(kBandRows, pixels.height() - y)));
     painter.setWorldTransform(t);
+}
+
+void ScaledCopies::Queue(const QImage& image, const Key& key) {
+    if (copies_.LimitBytes() == 0) return;
+    // A bound on the pixels held for copies not made yet; the oldest go first (they belong to a
+    // page left before the program was idle).
+    constexpr std::size_t kMaxQueued = 4096;
+    if (queued_.size() >= kMaxQueued) {
+        queuedKeys_.erase(queued_.front().key);
+        queued_.pop_front();
+    }
+    queued_.push_back({key, image});
+    queuedKeys_.insert(key);
+    ArmIdleSlice();
+}
+
+void ScaledCopies::ArmIdleSlice() {
+    if (sliceArmed_ || !QCoreApplication::instance()) return;
+    sliceArmed_ = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+        sliceArmed_ = false;
+        // A slice short enough not to hold up input that arrives meanwhile.
+        constexpr double kSliceMs = 2.0;
+        if (MakeQueued(kSliceMs)) ArmIdleSlice();
+    });
+}
+
+bool ScaledCopies::MakeQueued(double budgetMs) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::duration<double, std::milli>(budgetMs);
+    while (!queued_.empty()) {
+        Queued next = std::move(queued_.front());
+        queued_.pop_front();
+        queuedKeys_.erase(next.key);
+        // Its copy may have been made meanwhile, by a repaint that needed it.
+        if (copies_.Find(next.key)) continue;
+        Copy made = Make(next.image, next.key);
+        const auto bytes = static_cast<std::size_t>(made.pixels.sizeInBytes());
+        (void)copies_.Insert(next.key, std::move(made), bytes);
+        if (std::chrono::steady_clock::now() - start >= budget) break;
+    }
+    return !queued_.empty();
 }

@@ -4,6 +4,7 @@
 #include "support/FixtureFiles.h"
 #include "ui/Clock.h"
 #include "ui/Cp1250.h"
+#include "ui/ScaledCopies.h"
 #include "ui/TForm.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -223,6 +226,55 @@ TEST(Repaint, APartialRepaintSkipsOnlyWhatOpaqueControlsCover) {
             EXPECT_EQ(under.paints - before, cover.hides ? 0 : 1) << cover.what << " " << scale;
             EXPECT_EQ(frame, form.RenderImage(scale)) << cover.what << " " << scale;
         }
+    }
+}
+
+TEST(Repaint, AWholeScaledPaintLeavesOutOnlyWhatOpaquePicturesAboveCover) {
+    // A crowded stack as a page of many pictures has it: each picture a little to the right of
+    // and below the one before, some opaque, some with alpha, one wholly under another. Painted
+    // whole at a scale, the pictures' hidden rows are left out, directly and from the copies
+    // made when idle; the result is every picture painted whole, bottom to top.
+    std::vector<QImage> pictures;
+    for (int i = 0; i < 7; ++i) {
+        QImage image(40, 30, i % 3 == 1 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y,
+                               qRgba((x * 37 + i * 50) % 256, y * 29 % 256, (x + y) * 13 % 256,
+                                     i % 3 == 1 ? (x * 9 + y * 5) % 256 : 255));
+        }
+        pictures.push_back(image);
+    }
+    const QPoint places[] = {{10, 10}, {13, 17}, {16, 24}, {60, 12}, {19, 31}, {62, 14}, {30, 5}};
+    for (double scale : {1.5, 1080.0 / 768, 2160.0 / 768, 2.0}) {
+        TForm form;
+        form.SetBounds(0, 0, 120, 80);
+        form.Color = clWhite;
+        std::vector<std::unique_ptr<TImage>> images;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            images.push_back(std::make_unique<TImage>());
+            TImage& image = *images.back();
+            image.SetBounds(places[i].x(), places[i].y(), 40, 30);
+            if (pictures[i].hasAlphaChannel())
+                image.Picture.SetPng(pictures[i]);
+            else
+                image.Picture.SetBitmap(pictures[i]);
+            image.SetParent(&form);
+        }
+        QImage expected(form.FrameSize(scale), QImage::Format_RGB32);
+        {
+            expected.fill(Qt::black);
+            QPainter p(&expected);
+            p.scale(scale, scale);
+            p.fillRect(form.ClientRect(), Qt::white);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            for (std::size_t i = 0; i < pictures.size(); ++i)
+                p.drawImage(places[i], pictures[i]);
+        }
+        ScaledCopies::Instance().Clear();
+        EXPECT_EQ(form.RenderImage(scale), expected) << scale << " directly";
+        ScaledCopies::Instance().MakeAllQueued();
+        EXPECT_EQ(form.RenderImage(scale), expected) << scale << " from copies";
     }
 }
 
