@@ -374,8 +374,8 @@ int main(int argc, char** argv) {
                     "differs from a whole paint by %d of 255)\n",
                     Figure(f.move.cost).c_str(), f.move.cost.cpuMs / big.cost.cpuMs,
                     i == 3 ? Verdict(f.move.cost.cpuMs <= 2.0) : "-", f.move.largestDifference);
-        const double visitTarget = 1.1 * (decode.cpuMs + f.whole.cpuMs);
-        std::printf("  switch, first visit, painted %s  (target <= 1.1 x (decode + whole paint) = "
+        const double visitTarget = 1.1 * decode.cpuMs + f.whole.cpuMs;
+        std::printf("  switch, first visit, painted %s  (target <= 1.1 x decode + whole paint = "
                     "%.2f ms: %s)\n",
                     Figure(f.firstVisit).c_str(), visitTarget,
                     Verdict(f.firstVisit.cpuMs <= visitTarget));

@@ -72,6 +72,9 @@ class TControl : public TObject {
     // True when Paint covers every pixel of the client rectangle with opaque colour, whatever
     // lies under it: the siblings below need not paint there.
     virtual bool PaintsOpaque() const { return false; }
+    // True when Paint rescales a picture at a scale other than 1: the costly kind of paint that a
+    // whole scaled repaint leaves out where opaque controls above hide it.
+    virtual bool PaintsScaledPicture() const { return false; }
     // True while painting depends on the clock (an animated picture).
     virtual bool IsAnimating() const { return false; }
     // When the control next looks different by itself, on the program's clock; -1 for never.

@@ -21,6 +21,7 @@ class TImage : public TControl {
     void Paint(QPainter& painter) override;
     // An opaque bitmap or PNG at least as large as the control.
     bool PaintsOpaque() const override;
+    bool PaintsScaledPicture() const override { return Picture.Kind() != TPictureKind::None; }
     bool IsAnimating() const override { return Picture.Kind() == TPictureKind::Gif; }
     // A GIF changes when its frame does, not on a fixed beat.
     std::int64_t NextPaintChangeMs(std::int64_t nowMs) const override;

@@ -1,7 +1,6 @@
 #include "ui/TWinControl.h"
 
 #include "ui/PaintClip.h"
-#include "ui/TImage.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -15,13 +14,6 @@ const QRegion* g_deviceArea = nullptr;
 // The rows of an area, each from a left edge to the area's last pixel in that row, in at most a
 // few rectangles: a scaled picture painted under such a clip starts every row it paints where a
 // whole paint starts it, and so gives the same pixels.
-// Whether a control's paint at a scale is a smooth rescale of a picture, the costly kind of paint
-// that a whole scaled repaint leaves out where it is hidden.
-bool ScalesPicture(const TControl* c) {
-    const auto* image = dynamic_cast<const TImage*>(c);
-    return image && image->Picture.Kind() != TPictureKind::None;
-}
-
 std::vector<QRect> RowsFromLeft(const QRegion& area, int left) {
     std::vector<QRect> rows;
     for (const QRect& r : area) { // banded: rectangles of a band share top and bottom
@@ -145,7 +137,7 @@ void TWinControl::PaintChildren(QPainter& painter) {
         bool covered = false;
         const bool rowsOnly = !g_deviceArea;
         QRect device;
-        if (firstAbove != opaque.end() && (!rowsOnly || ScalesPicture(child))) {
+        if (firstAbove != opaque.end() && (!rowsOnly || child->PaintsScaledPicture())) {
             device =
                 shown[i].device.isNull() ? DeviceRect(t, child->BoundsRect()) : shown[i].device;
             for (auto it = firstAbove; it != opaque.end(); ++it) {
