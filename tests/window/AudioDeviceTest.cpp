@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 TEST(AudioDevice, LoadsItsModuleAndGoesSilentWithoutIt) {
-    AudioDevice device(SIBRENA_AUDIO_MODULE);
-    device.Start(); // whether an output device exists depends on the machine
-    EXPECT_TRUE(device.ModuleLoaded());
+    for (const bool ahead : {false, true}) {
+        AudioDevice device(SIBRENA_AUDIO_MODULE);
+        if (ahead) device.LoadAhead();
+        device.Start(); // whether an output device exists depends on the machine
+        EXPECT_TRUE(device.ModuleLoaded()) << ahead;
+    }
 
     AudioDevice missing("/nonexistent/sibrena-audio.so");
+    missing.LoadAhead();
     EXPECT_FALSE(missing.Start());
     EXPECT_FALSE(missing.ModuleLoaded());
 }

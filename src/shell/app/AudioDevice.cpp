@@ -3,7 +3,6 @@
 #include "shell/audio/AudioSinkModule.h"
 #include "ui/SoundOutput.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -15,15 +14,22 @@ const SibrenaAudioHooks kHooks = {
 };
 } // namespace
 
-AudioDevice::AudioDevice(std::string modulePath) : module_(QString::fromStdString(modulePath)) {}
+AudioDevice::AudioDevice(const std::string& modulePath)
+    : module_(QString::fromStdString(modulePath)) {}
 
 AudioDevice::~AudioDevice() {
+    if (loading_.joinable()) loading_.join();
     if (sink_) close_(sink_);
     SoundOutput::Instance().SetDevice(false);
     // The module stays loaded: Qt Multimedia may still hold threads and handlers of its own.
 }
 
+void AudioDevice::LoadAhead() {
+    if (!loading_.joinable() && !sink_) loading_ = std::thread([this] { module_.load(); });
+}
+
 bool AudioDevice::Start() {
+    if (loading_.joinable()) loading_.join();
     if (sink_ || !module_.load()) return sink_ != nullptr;
     const auto open = reinterpret_cast<SibrenaAudioOpenFunction>(module_.resolve(kAudioOpenSymbol));
     close_ = reinterpret_cast<SibrenaAudioCloseFunction>(module_.resolve(kAudioCloseSymbol));
@@ -35,10 +41,8 @@ bool AudioDevice::Start() {
     return sink_ != nullptr;
 }
 
-std::string AudioDevice::InstalledModulePath() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QString beside = programDir + "/" SIBRENA_AUDIO_MODULE_NAME;
-    if (QFileInfo::exists(beside)) return beside.toStdString();
-    return (programDir + "/" SIBRENA_AUDIO_MODULE_FROM_BIN "/" SIBRENA_AUDIO_MODULE_NAME)
-        .toStdString();
+std::string AudioDevice::InstalledModulePath(const std::string& programDir) {
+    const std::string beside = programDir + "/" SIBRENA_AUDIO_MODULE_NAME;
+    if (QFileInfo::exists(QString::fromStdString(beside))) return beside;
+    return programDir + "/" SIBRENA_AUDIO_MODULE_FROM_BIN "/" SIBRENA_AUDIO_MODULE_NAME;
 }
