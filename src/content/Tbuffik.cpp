@@ -8,9 +8,13 @@
 #include "ui/Errors.h"
 
 #include <QPainter>
+#include <QThreadPool>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
+#include <future>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -18,11 +22,6 @@ namespace {
 
 constexpr std::string_view kBufferPrefix = "buffer:";
 constexpr QRgb kGifBackground = qRgb(16, 16, 16);
-
-struct Decoder {
-    std::array<std::string_view, 2> extensions; // an empty one is unused
-    void (Tbuffik::*decode)(std::string_view name);
-};
 
 void ReadWholeFile(std::string_view name, const fs::path& path, MemoryStream& into) {
     std::error_code ec;
@@ -43,6 +42,84 @@ void ReadWholeFile(std::string_view name, const fs::path& path, MemoryStream& in
                                    const std::string& reason) {
     throw SibrenaError("Obrázek " + QuotedName(name) + " nelze přečíst jako " + format + " (" +
                        reason + ").");
+}
+
+using Pictures = PictureCache::Pictures;
+
+void DecodeBmp(std::string_view name, std::string_view bytes, Pictures& into) {
+    std::string error;
+    const QImage image = ReadImage(bytes, "bmp", error);
+    if (image.isNull()) ThrowUndecodable(name, "BMP", error);
+    into.Bitmap.SetBitmap(image);
+}
+
+void DecodeJpeg(std::string_view name, std::string_view bytes, Pictures& into) {
+    std::string error;
+    const QImage image = ::DecodeJpeg(bytes, error);
+    if (image.isNull()) ThrowUndecodable(name, "JPEG", error);
+    into.Bitmap.SetBitmap(image);
+}
+
+void DecodeGif(std::string_view name, std::string_view bytes, Pictures& into) {
+    into.Bitmap.SetBitmap(QImage());
+    into.Gif.Clear();
+    std::string error;
+    std::shared_ptr<GifAnimation> gif = ReadGif(bytes, error);
+    if (!gif) ThrowUndecodable(name, "GIF", error);
+    // Transparent pixels of the first frame show the dark background in the bitmap.
+    QImage first(gif->Width, gif->Height, QImage::Format_RGB32);
+    first.fill(kGifBackground);
+    QPainter(&first).drawImage(0, 0, gif->Frames.front());
+    into.Bitmap.SetBitmap(first);
+    into.Gif.SetGif(std::move(gif));
+}
+
+void DecodePng(std::string_view name, std::string_view bytes, Pictures& into) {
+    into.Bitmap.SetBitmap(QImage());
+    into.Png.Clear();
+    std::string error;
+    const QImage image = ReadImage(bytes, "png", error);
+    if (image.isNull()) ThrowUndecodable(name, "PNG", error);
+    into.Png.SetPng(image);
+    into.Bitmap.NewBitmap(image.width(), image.height());
+}
+
+struct Decoder {
+    std::array<std::string_view, 2> extensions; // an empty one is unused
+    void (*decode)(std::string_view name, std::string_view bytes, Pictures& into);
+};
+
+// The tests are independent: a name may carry more than one extension.
+constexpr std::array<Decoder, 4> kDecoders = {{
+    {{".bmp"}, DecodeBmp},
+    {{".jpg", ".jpeg"}, DecodeJpeg},
+    {{".gif"}, DecodeGif},
+    {{".png"}, DecodePng},
+}};
+constexpr unsigned kGifDecoder = 1u << 2, kPngDecoder = 1u << 3;
+
+// The decoders the extensions found anywhere in a (lowercased) name select, one bit each.
+unsigned DecodersOf(const std::string& lower) {
+    unsigned decoders = 0;
+    for (std::size_t i = 0; i < kDecoders.size(); ++i) {
+        const auto& extensions = kDecoders[i].extensions;
+        const bool matches = std::any_of(extensions.begin(), extensions.end(), [&](auto ext) {
+            return !ext.empty() && lower.find(ext) != std::string::npos;
+        });
+        if (matches) decoders |= 1u << i;
+    }
+    return decoders;
+}
+
+// Runs the selected decoders in turn, as a load does: the bitmap starts blank, and each decoder
+// leaves what it made in the pictures even when a later one throws.
+void Decode(std::string_view name, unsigned decoders, std::string_view bytes, Pictures& into) {
+    into.Bitmap.SetBitmap(QImage());
+    for (std::size_t i = 0; i < kDecoders.size(); ++i) {
+        if (decoders & (1u << i)) kDecoders[i].decode(name, bytes, into);
+    }
+    into.HasGif = decoders & kGifDecoder;
+    into.HasPng = decoders & kPngDecoder;
 }
 
 } // namespace
@@ -105,27 +182,12 @@ bool Tbuffik::PictureKey(std::string_view name, unsigned decoders, std::string& 
 }
 
 void Tbuffik::LoadPicture(std::string_view name) {
-    // The tests are independent: a name may carry more than one extension.
-    static const std::array<Decoder, 4> kDecoders = {{
-        {{".bmp"}, &Tbuffik::DecodeBmp},
-        {{".jpg", ".jpeg"}, &Tbuffik::DecodeJpeg},
-        {{".gif"}, &Tbuffik::DecodeGif},
-        {{".png"}, &Tbuffik::DecodePng},
-    }};
-    const std::string lower = LowerCase(name);
-    unsigned decoders = 0;
-    for (std::size_t i = 0; i < kDecoders.size(); ++i) {
-        const auto& extensions = kDecoders[i].extensions;
-        const bool matches = std::any_of(extensions.begin(), extensions.end(), [&](auto ext) {
-            return !ext.empty() && lower.find(ext) != std::string::npos;
-        });
-        if (matches) decoders |= 1u << i;
-    }
-
+    const unsigned decoders = DecodersOf(LowerCase(name));
     std::string key;
     std::uint64_t stamp = 0;
     bool cacheable = decoders != 0 && PictureKey(name, decoders, key, stamp);
     if (cacheable) {
+        TakePrefetched(key, stamp);
         if (const PictureCache::Pictures* hit = decoded_.Find(key, stamp)) {
             Bitmap = hit->Bitmap;
             if (hit->HasGif) Gif = hit->Gif;
@@ -137,56 +199,94 @@ void Tbuffik::LoadPicture(std::string_view name) {
     LoadContent(name);
     // A first load of a name to keep in memory has just kept its bytes.
     if (!cacheable && decoders != 0) cacheable = PictureKey(name, decoders, key, stamp);
-    Bitmap.SetBitmap(QImage());
-    for (std::size_t i = 0; i < kDecoders.size(); ++i) {
-        if (decoders & (1u << i)) (this->*kDecoders[i].decode)(name);
+    PictureCache::Pictures pictures;
+    pictures.Gif = Gif;
+    pictures.Png = Png;
+    try {
+        Decode(name, decoders, Content.View(), pictures);
+    } catch (...) {
+        Bitmap = pictures.Bitmap;
+        Gif = pictures.Gif;
+        Png = pictures.Png;
+        throw;
     }
+    Bitmap = pictures.Bitmap;
+    if (pictures.HasGif) Gif = pictures.Gif;
+    if (pictures.HasPng) Png = pictures.Png;
     if (!cacheable) return;
     // Keyed by the stamp taken before reading: a file changed meanwhile is decoded again.
-    constexpr unsigned kGif = 1u << 2, kPng = 1u << 3;
-    PictureCache::Pictures pictures;
-    pictures.Bitmap = Bitmap;
-    pictures.HasGif = decoders & kGif;
-    pictures.HasPng = decoders & kPng;
-    if (pictures.HasGif) pictures.Gif = Gif;
-    if (pictures.HasPng) pictures.Png = Png;
     decoded_.Insert(key, stamp, std::move(pictures));
 }
 
-void Tbuffik::DecodeBmp(std::string_view name) {
-    std::string error;
-    const QImage image = ReadImage(Content.View(), "bmp", error);
-    if (image.isNull()) ThrowUndecodable(name, "BMP", error);
-    Bitmap.SetBitmap(image);
+// One picture decoded ahead on a worker thread. Whoever claims it first decodes it: a worker, or
+// the load that needs it before any worker got to it.
+struct Tbuffik::Prefetched {
+    std::string name;
+    std::string lower;
+    unsigned decoders = 0;
+    fs::path path;
+    std::uint64_t stamp = 0;
+    std::atomic<bool> claimed{false};
+    std::promise<std::optional<PictureCache::Pictures>> promise;
+    std::shared_future<std::optional<PictureCache::Pictures>> result = promise.get_future().share();
+
+    void Run() {
+        if (claimed.exchange(true)) return;
+        // Any failure is left to the load, which reads the file again and says what is wrong;
+        // so is a file large enough for reading it to warn, since only the load may say so.
+        std::optional<PictureCache::Pictures> pictures;
+        try {
+            MemoryStream bytes;
+            ReadWholeFile(name, path, bytes);
+            if (bytes.Size() <= kLargeFileLimit) {
+                UnscrambleStream(lower, bytes);
+                pictures.emplace();
+                Decode(name, decoders, bytes.View(), *pictures);
+            }
+        } catch (...) {
+            pictures.reset();
+        }
+        promise.set_value(std::move(pictures));
+    }
+};
+
+void Tbuffik::Prefetch(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const std::string lower = LowerCase(name);
+        const unsigned decoders = DecodersOf(lower);
+        std::string key;
+        std::uint64_t stamp = 0;
+        // Names to keep in memory are read by their first load, which keeps their bytes.
+        if (decoders == 0 ||
+            LowerCase(std::string_view(name).substr(0, kBufferPrefix.size())) == kBufferPrefix)
+            continue;
+        // Bytes kept in memory are read from there by the load.
+        if (!PictureKey(name, decoders, key, stamp) || key.rfind("memory:", 0) == 0 ||
+            prefetched_.count(key))
+            continue;
+        auto job = std::make_shared<Prefetched>();
+        job->name = name;
+        job->lower = lower;
+        job->decoders = decoders;
+        job->path = *resolver_.Find(name);
+        job->stamp = stamp;
+        prefetched_.emplace(key, job);
+        if (!workers_) workers_ = std::make_unique<QThreadPool>();
+        workers_->start([job] { job->Run(); });
+    }
 }
 
-void Tbuffik::DecodeJpeg(std::string_view name) {
-    std::string error;
-    const QImage image = ::DecodeJpeg(Content.View(), error);
-    if (image.isNull()) ThrowUndecodable(name, "JPEG", error);
-    Bitmap.SetBitmap(image);
+void Tbuffik::DropPrefetched() {
+    prefetched_.clear();
 }
 
-void Tbuffik::DecodeGif(std::string_view name) {
-    Bitmap.SetBitmap(QImage());
-    Gif.Clear();
-    std::string error;
-    std::shared_ptr<GifAnimation> gif = ReadGif(Content.View(), error);
-    if (!gif) ThrowUndecodable(name, "GIF", error);
-    // Transparent pixels of the first frame show the dark background in the bitmap.
-    QImage first(gif->Width, gif->Height, QImage::Format_RGB32);
-    first.fill(kGifBackground);
-    QPainter(&first).drawImage(0, 0, gif->Frames.front());
-    Bitmap.SetBitmap(first);
-    Gif.SetGif(std::move(gif));
-}
-
-void Tbuffik::DecodePng(std::string_view name) {
-    Bitmap.SetBitmap(QImage());
-    Png.Clear();
-    std::string error;
-    const QImage image = ReadImage(Content.View(), "png", error);
-    if (image.isNull()) ThrowUndecodable(name, "PNG", error);
-    Png.SetPng(image);
-    Bitmap.NewBitmap(image.width(), image.height());
+void Tbuffik::TakePrefetched(const std::string& key, std::uint64_t stamp) {
+    const auto it = prefetched_.find(key);
+    if (it == prefetched_.end()) return;
+    const std::shared_ptr<Prefetched> job = it->second;
+    prefetched_.erase(it);
+    job->Run();
+    const std::optional<PictureCache::Pictures>& pictures = job->result.get();
+    // A file changed since it was stamped for the worker is decoded again.
+    if (pictures && job->stamp == stamp) decoded_.Insert(key, stamp, *pictures);
 }

@@ -10,9 +10,12 @@
 #include "content/PictureCache.h"
 #include "ui/TPicture.h"
 
+#include <QThreadPool>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class Tbuffik {
@@ -39,11 +42,19 @@ class Tbuffik {
     // The name resolution of this title, for everything else that opens or writes title files.
     ContentResolver& Resolver() { return resolver_; }
 
+    // Starts decoding these pictures on worker threads, so that loading them later costs no
+    // more than taking them from the decoded-picture cache: LoadPicture of one of them waits
+    // for its worker, or decodes it itself when no worker has begun it yet. What LoadPicture
+    // leaves is the same as without this; names to keep in memory, names of no picture and
+    // files that fail are left to LoadPicture alone.
+    void Prefetch(const std::vector<std::string>& names);
+    // Forgets what was prefetched and not loaded (workers still busy finish on their own).
+    void DropPrefetched();
+
   private:
-    void DecodeBmp(std::string_view name);
-    void DecodeJpeg(std::string_view name);
-    void DecodeGif(std::string_view name);
-    void DecodePng(std::string_view name);
+    struct Prefetched;
+    // Moves a prefetched picture into the decoded-picture cache, waiting for it if need be.
+    void TakePrefetched(const std::string& key, std::uint64_t stamp);
 
     // The cache key and stamp of a picture name and its decoders; false when the file is not
     // there to stamp (the load then reports it).
@@ -52,4 +63,7 @@ class Tbuffik {
 
     ContentResolver resolver_;
     PictureCache decoded_;
+    std::unordered_map<std::string, std::shared_ptr<Prefetched>> prefetched_;
+    // Made on the first prefetch; its end waits for the workers.
+    std::unique_ptr<QThreadPool> workers_;
 };

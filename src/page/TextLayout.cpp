@@ -64,7 +64,7 @@ void Layout(PlayerContext& ctx, TLabel& label, std::int32_t n, LabelKind kind) {
     label.SetAutoSize(true);
     if (given("velikost")) {
         const NumberList v = doc.ParseNumbers(attr("velikost"));
-        label.SetAutoSize(false);
+        label.SetAutoSizeOffForBounds();
         label.Width = v.values[0];
         label.Height = v.values[1];
         if (plain) label.SetWordWrap(true);

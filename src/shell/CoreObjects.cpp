@@ -30,6 +30,19 @@ struct MainObjects {
 // open a second while the first is still there, and then works on the second.
 std::vector<std::unique_ptr<MainObjects>> g_open;
 
+// The files the lines of a page name in their src attribute: its pictures among them.
+std::vector<std::string> PageSources(const Taplikace& doc, std::int32_t pageNumber) {
+    std::vector<std::string> names;
+    if (pageNumber < 1 || pageNumber > doc.PageCount() || pageNumber > Taplikace::kMaxPages)
+        return names;
+    const PageBounds bounds = doc.PageRange[pageNumber];
+    for (std::int32_t n = bounds.First; n <= bounds.Last; ++n) {
+        std::string src = doc.GetAttr(n, "src");
+        if (!src.empty()) names.push_back(std::move(src));
+    }
+    return names;
+}
+
 MainObjects& Latest() {
     assert(!g_open.empty() && "the main window's context is used while the window exists");
     return *g_open.back();
@@ -78,6 +91,13 @@ void CreateCoreObjects() {
     }
     main.Document = std::make_unique<Taplikace>(*main.Loader, kDefinitionFile);
     ctx.doc = main.Document.get();
+    // The first page's pictures decode on worker threads while the page is built and its texts
+    // are laid out; what the page build does not take is dropped with the build.
+    struct DropUnused {
+        Tbuffik& loader;
+        ~DropUnused() { loader.DropPrefetched(); }
+    } dropUnused{*main.Loader};
+    main.Loader->Prefetch(PageSources(*main.Document, 1));
     ShowPage(ctx, "", 1);
 }
 

@@ -44,14 +44,18 @@ void TForm1::CreateFixedControls() {
     Image1->SetParent(this);
 
     Label1 = std::make_unique<TLabel>();
-    Label1->Name = "Label1";
-    Label1->Font.SetName("Arial");
-    Label1->Font.SetCharset(238);
-    Label1->Font.SetStyle({.Bold = true});
-    Label1->Font.SetColor(clBlack);
-    Label1->Font.SetHeight(-20);
-    Label1->Transparent = true;
-    Label1->SetCaption("VYHODNOTIT");
+    {
+        // Measured once, in its final font: every font measured loads a font engine.
+        const LabelUpdate measureOnce(*Label1);
+        Label1->Name = "Label1";
+        Label1->Font.SetName("Arial");
+        Label1->Font.SetCharset(238);
+        Label1->Font.SetStyle({.Bold = true});
+        Label1->Font.SetColor(clBlack);
+        Label1->Font.SetHeight(-20);
+        Label1->Transparent = true;
+        Label1->SetCaption("VYHODNOTIT");
+    }
     Label1->Visible = false;
     Label1->OnClick = NotifyHandler(ctx, "Label1Click");
     Label1->SetParent(this);

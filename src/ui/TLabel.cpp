@@ -60,6 +60,11 @@ void TLabel::SetAutoSize(bool on) {
     RequestAdjust();
 }
 
+void TLabel::SetAutoSizeOffForBounds() {
+    if (alignment_ != TAlignment::taRightJustify) adjustPending_ = false;
+    SetAutoSize(false);
+}
+
 void TLabel::AdjustBounds() {
     if (!autoSize_) return;
     // An empty caption (or a lone accelerator mark) measures as one blank, as the classic label

@@ -40,6 +40,10 @@ class TLabel : public TControl {
     // because where an auto-sized label ends up depends on it. Calls nest.
     void BeginUpdate() { ++updating_; }
     void EndUpdate();
+    // Turns AutoSize off for bounds the caller sets next. What came before leaves a trace only
+    // in a right-aligned label's left edge; otherwise the measurement SetAutoSize(false) would
+    // make first is skipped, since the bounds set next replace all it would give.
+    void SetAutoSizeOffForBounds();
 
     void Paint(QPainter& painter) override;
     std::optional<std::uint64_t> PaintKey() const override;

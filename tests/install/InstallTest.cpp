@@ -17,7 +17,9 @@ TEST(Install, PutsEveryPartInPlaceAndTheProgramPlaysTheInstalledDemo) {
 
     for (const char* file :
          {"bin/sibrena", "bin/sibrena-pack", "share/applications/sibrena.desktop",
-          "share/icons/hicolor/scalable/apps/sibrena.svg", "share/sibrena/demo/media/defin1.htm"})
+          "share/icons/hicolor/scalable/apps/sibrena.svg", "share/sibrena/demo/media/defin1.htm",
+          // The sound module, where the program looks for it from its own folder.
+          "bin/" SIBRENA_AUDIO_FROM_BIN})
         EXPECT_TRUE(QFile::exists(prefix.filePath(file))) << file;
     QFile entry(prefix.filePath("share/applications/sibrena.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));

@@ -53,6 +53,30 @@ TEST(Label, AutoSizeFollowsTheTextAndRightAlignmentKeepsTheRightEdge) {
     EXPECT_EQ(label.Width, 50);
 }
 
+TEST(Label, AutoSizeOffForGivenBoundsEndsAsTurningItOffAndSettingThem) {
+    // A caption changed while updating, then the size given: a right-aligned label's left edge
+    // still follows the text measured before.
+    for (const TAlignment alignment :
+         {TAlignment::taLeftJustify, TAlignment::taCenter, TAlignment::taRightJustify}) {
+        TLabel plain, skipping;
+        for (TLabel* label : {&plain, &skipping}) {
+            label->SetBounds(300, 10, 40, 20);
+            label->SetAlignment(alignment);
+            const LabelUpdate update(*label);
+            label->SetCaption("Mnohem delší text popisku");
+            if (label == &plain)
+                label->SetAutoSize(false);
+            else
+                label->SetAutoSizeOffForBounds();
+            label->Width = 120;
+            label->Height = 30;
+        }
+        EXPECT_EQ(QRect(skipping.Left, skipping.Top, skipping.Width, skipping.Height),
+                  QRect(plain.Left, plain.Top, plain.Width, plain.Height))
+            << static_cast<int>(alignment);
+    }
+}
+
 TEST(Label, AmpersandMarksAnAcceleratorAndDoubleAmpersandIsOne) {
     TLabel a, b;
     a.SetCaption("A&B");

@@ -1,47 +1,48 @@
 #include "AudioDevice.h"
 
+#include "shell/audio/AudioSinkModule.h"
 #include "ui/SoundOutput.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <QFileInfo>
 
-AudioDevice::AudioDevice() = default;
+namespace {
+const SibrenaAudioHooks kHooks = {
+    movie::kMixRate,
+    [](std::int16_t* stereo, std::size_t frames) { SoundOutput::Instance().Pull(stereo, frames); },
+    [](bool present) { SoundOutput::Instance().SetDevice(present); },
+    [](bool playing) { SoundOutput::Instance().SetPlaying(playing); },
+};
+} // namespace
+
+AudioDevice::AudioDevice(const std::string& modulePath)
+    : module_(QString::fromStdString(modulePath)) {}
 
 AudioDevice::~AudioDevice() {
-    if (sink_) sink_->stop();
+    if (loading_.joinable()) loading_.join();
+    if (sink_) close_(sink_);
     SoundOutput::Instance().SetDevice(false);
+    // The module stays loaded: Qt Multimedia may still hold threads and handlers of its own.
+}
+
+void AudioDevice::LoadAhead() {
+    if (!loading_.joinable() && !sink_) loading_ = std::thread([this] { module_.load(); });
 }
 
 bool AudioDevice::Start() {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return false;
-    QAudioFormat format;
-    format.setSampleRate(movie::kMixRate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) return false;
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    // A tenth of a second ahead: the picture of a movie paced by its sound leads it by no more.
-    sink_->setBufferSize(movie::kMixRate * 4 / 10);
-    QObject::connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        // A busy or vanished device stops the sink with an error; the movies go on silent.
-        SoundOutput::Instance().SetPlaying(
-            state == QAudio::ActiveState ||
-            (state == QAudio::IdleState && sink_->error() == QAudio::NoError));
-    });
-    open(QIODevice::ReadOnly);
-    SoundOutput::Instance().SetDevice(true);
-    sink_->start(this);
-    const bool playing =
-        sink_->error() == QAudio::NoError && sink_->state() != QAudio::StoppedState;
-    SoundOutput::Instance().SetPlaying(playing);
-    return playing;
+    if (loading_.joinable()) loading_.join();
+    if (sink_ || !module_.load()) return sink_ != nullptr;
+    const auto open = reinterpret_cast<SibrenaAudioOpenFunction>(module_.resolve(kAudioOpenSymbol));
+    close_ = reinterpret_cast<SibrenaAudioCloseFunction>(module_.resolve(kAudioCloseSymbol));
+    if (!open || !close_) {
+        close_ = nullptr;
+        return false;
+    }
+    sink_ = open(&kHooks);
+    return sink_ != nullptr;
 }
 
-qint64 AudioDevice::readData(char* data, qint64 maxSize) {
-    const qint64 frames = maxSize / 4;
-    if (frames <= 0) return 0;
-    SoundOutput::Instance().Pull(reinterpret_cast<int16_t*>(data), static_cast<size_t>(frames));
-    return frames * 4;
+std::string AudioDevice::InstalledModulePath(const std::string& programDir) {
+    const std::string beside = programDir + "/" SIBRENA_AUDIO_MODULE_NAME;
+    if (QFileInfo::exists(QString::fromStdString(beside))) return beside;
+    return programDir + "/" SIBRENA_AUDIO_MODULE_FROM_BIN "/" SIBRENA_AUDIO_MODULE_NAME;
 }

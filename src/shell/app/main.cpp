@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -57,10 +58,9 @@ int PrintMovieInfo(const std::string& path) {
     return 0;
 }
 
-int RunWindow(const CommandLine& cl) {
+int RunWindow(const CommandLine& cl, AudioDevice& audio) {
     if (cl.Seed) SetRandomSeed(*cl.Seed);
     // Movies find their sound device before the first page; without one they play silent.
-    AudioDevice audio;
     if (!cl.Mute) audio.Start();
     TForm1 form;
     MainWindow window(form, {cl.Scale, cl.Fit, cl.FullScreen});
@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
     }
     SetAuthorWarnings(cl.Warnings);
     const bool headless = !cl.ScriptPath.empty();
-    TitleLookup title = LocateTitle(cl.TitleDir, ExecutablePath(argv[0]), SIBRENA_INSTALLED_TITLE);
+    const std::string programPath = ExecutablePath(argv[0]);
+    TitleLookup title = LocateTitle(cl.TitleDir, programPath, SIBRENA_INSTALLED_TITLE);
     if (headless) {
         if (!title.Found()) {
             std::fprintf(stderr, "sibrena: %s\n", title.Reason().c_str());
@@ -160,6 +161,13 @@ int main(int argc, char** argv) {
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(cl.QtArguments.size());
     QApplication app(qtArgc, qtArgv.data());
+    // The sound device's libraries load while the fonts are set up and the window is made.
+    std::optional<AudioDevice> audio;
+    if (!headless) {
+        audio.emplace(AudioDevice::InstalledModulePath(
+            std::filesystem::path(programPath).parent_path().string()));
+        if (!cl.Mute) audio->LoadAhead();
+    }
     QApplication::setApplicationName(kApplicationTitle);
     QTranslator translator;
     LoadCzechTranslations(translator);
@@ -176,5 +184,5 @@ int main(int argc, char** argv) {
         title = *chosen;
     }
     AppDir = title.Folder;
-    return headless ? RunHeadless(cl) : RunWindow(cl);
+    return headless ? RunHeadless(cl) : RunWindow(cl, *audio);
 }
