@@ -21,6 +21,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kBufferPrefix = "buffer:";
+
+// A name whose bytes the loader keeps in memory once read ("buffer:NAME").
+bool IsBufferName(std::string_view name) {
+    return LowerCase(name.substr(0, kBufferPrefix.size())) == kBufferPrefix;
+}
 constexpr QRgb kGifBackground = qRgb(16, 16, 16);
 
 void ReadWholeFile(std::string_view name, const fs::path& path, MemoryStream& into) {
@@ -127,7 +132,7 @@ void Decode(std::string_view name, unsigned decoders, std::string_view bytes, Pi
 Tbuffik::Tbuffik(fs::path appDir) : resolver_(std::move(appDir)) {}
 
 void Tbuffik::LoadContent(std::string_view name) {
-    const bool toCache = LowerCase(name.substr(0, kBufferPrefix.size())) == kBufferPrefix;
+    const bool toCache = IsBufferName(name);
     if (toCache) name.remove_prefix(kBufferPrefix.size());
     const std::string lower = LowerCase(name);
 
@@ -153,8 +158,8 @@ void Tbuffik::LoadContent(std::string_view name) {
 }
 
 bool Tbuffik::PictureKey(std::string_view name, unsigned decoders, std::string& key,
-                         std::uint64_t& stamp) {
-    const bool toCache = LowerCase(name.substr(0, kBufferPrefix.size())) == kBufferPrefix;
+                         std::uint64_t& stamp, fs::path* file) {
+    const bool toCache = IsBufferName(name);
     if (toCache) name.remove_prefix(kBufferPrefix.size());
     const std::string lower = LowerCase(name);
     const std::string suffix = "|" + std::to_string(decoders);
@@ -176,6 +181,7 @@ bool Tbuffik::PictureKey(std::string_view name, unsigned decoders, std::string& 
     if (ec) return false;
     key = "file:";
     key.append(path->string()).append(suffix);
+    if (file) *file = *path;
     stamp = static_cast<std::uint64_t>(size) * 1000003u ^
             static_cast<std::uint64_t>(time.time_since_epoch().count());
     return true;
@@ -199,22 +205,28 @@ void Tbuffik::LoadPicture(std::string_view name) {
     LoadContent(name);
     // A first load of a name to keep in memory has just kept its bytes.
     if (!cacheable && decoders != 0) cacheable = PictureKey(name, decoders, key, stamp);
+    // The decoders start from the loader's pictures: what a decoder does not make stays as it was,
+    // also when a later one throws.
     PictureCache::Pictures pictures;
     pictures.Gif = Gif;
     pictures.Png = Png;
-    try {
-        Decode(name, decoders, Content.View(), pictures);
-    } catch (...) {
+    const auto take = [&] {
         Bitmap = pictures.Bitmap;
         Gif = pictures.Gif;
         Png = pictures.Png;
+    };
+    try {
+        Decode(name, decoders, Content.View(), pictures);
+    } catch (...) {
+        take();
         throw;
     }
-    Bitmap = pictures.Bitmap;
-    if (pictures.HasGif) Gif = pictures.Gif;
-    if (pictures.HasPng) Png = pictures.Png;
+    take();
     if (!cacheable) return;
-    // Keyed by the stamp taken before reading: a file changed meanwhile is decoded again.
+    // The cache holds only what this name made. Keyed by the stamp taken before reading: a file
+    // changed meanwhile is decoded again.
+    if (!pictures.HasGif) pictures.Gif.Clear();
+    if (!pictures.HasPng) pictures.Png.Clear();
     decoded_.Insert(key, stamp, std::move(pictures));
 }
 
@@ -256,19 +268,17 @@ void Tbuffik::Prefetch(const std::vector<std::string>& names) {
         const unsigned decoders = DecodersOf(lower);
         std::string key;
         std::uint64_t stamp = 0;
-        // Names to keep in memory are read by their first load, which keeps their bytes.
-        if (decoders == 0 ||
-            LowerCase(std::string_view(name).substr(0, kBufferPrefix.size())) == kBufferPrefix)
-            continue;
-        // Bytes kept in memory are read from there by the load.
-        if (!PictureKey(name, decoders, key, stamp) || key.rfind("memory:", 0) == 0 ||
+        fs::path file;
+        // Only files: bytes kept in memory are read from there by the load, and a name to keep
+        // in memory is read by its first load, which keeps its bytes (neither has a file key).
+        if (decoders == 0 || !PictureKey(name, decoders, key, stamp, &file) || file.empty() ||
             prefetched_.count(key))
             continue;
         auto job = std::make_shared<Prefetched>();
         job->name = name;
         job->lower = lower;
         job->decoders = decoders;
-        job->path = *resolver_.Find(name);
+        job->path = std::move(file);
         job->stamp = stamp;
         prefetched_.emplace(key, job);
         if (!workers_) workers_ = std::make_unique<QThreadPool>();

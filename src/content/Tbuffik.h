@@ -57,9 +57,10 @@ class Tbuffik {
     void TakePrefetched(const std::string& key, std::uint64_t stamp);
 
     // The cache key and stamp of a picture name and its decoders; false when the file is not
-    // there to stamp (the load then reports it).
+    // there to stamp (the load then reports it). file, when given, gets the file the key stands
+    // for, and stays as it was for bytes kept in memory.
     bool PictureKey(std::string_view name, unsigned decoders, std::string& key,
-                    std::uint64_t& stamp);
+                    std::uint64_t& stamp, std::filesystem::path* file = nullptr);
 
     ContentResolver resolver_;
     PictureCache decoded_;

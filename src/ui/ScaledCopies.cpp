@@ -147,7 +147,8 @@ void ScaledCopies::Draw(QPainter& painter, const QImage& image, bool keep) {
 }
 
 void ScaledCopies::Queue(const QImage& image, const Key& key) {
-    if (copies_.LimitBytes() == 0) return;
+    // Queued once: a picture painted in parts, or again before the program was idle, asks again.
+    if (copies_.LimitBytes() == 0 || queuedKeys_.contains(key)) return;
     // A bound on the pixels held for copies not made yet; the oldest go first (they belong to a
     // page left before the program was idle).
     constexpr std::size_t kMaxQueued = 4096;
